@@ -1,0 +1,141 @@
+#pragma once
+
+#include "GameWindow.h"
+#include "IndexedArray.h"
+
+#include <cstdint>
+#include <functional>
+#include <random>
+#include <string>
+
+// Colour codes of a point's stones.
+using TColor = std::uint8_t;
+constexpr TColor NoColor = 0;
+constexpr TColor RedColor = 1;
+constexpr TColor BlueColor = 2;
+
+// Indices of the bars and trays in Points.
+constexpr std::int16_t RedTray = -1;
+constexpr std::int16_t BlueBar = 0;
+constexpr std::int16_t RedBar = 25;
+constexpr std::int16_t BlueTray = 26;
+
+constexpr std::int16_t StonesPerSide = 15;
+constexpr std::int16_t MaxScore = 32767;
+
+struct TPointRec {
+    TColor Color = NoColor;
+    std::int16_t Count = 0;
+    bool operator==(const TPointRec&) const = default;
+};
+
+struct TRollRec {
+    std::int16_t Value = 0;
+    bool Used = true;
+    bool operator==(const TRollRec&) const = default;
+};
+
+struct TPlanStep {
+    std::int16_t From = 0;
+    std::int16_t DieSlot = 0;
+    std::int16_t To = 0;
+    bool operator==(const TPlanStep&) const = default;
+};
+
+using TPoints = TIndexedArray<TPointRec, -1, 26>;
+using TRolls = TIndexedArray<TRollRec, 1, 4>;
+using TPlan = TIndexedArray<TPlanStep, 1, 4>;
+
+// Gives one die value, 1 to 6.
+using TDieSource = std::function<std::int16_t()>;
+
+// The whole state of a game and every game operation. The window owns one and binds its
+// events to the handlers here; everything shown goes through TGameWindow.
+class TGame {
+public:
+    explicit TGame(TGameWindow& Window);
+    TGame(const TGame&) = delete;
+    TGame& operator=(const TGame&) = delete;
+
+    // --- Position and turn state ---
+    TPoints Points;
+    TRolls Rolls;
+    std::int16_t MovesLeft = 0;
+    bool BlueTurn = false;
+    bool ComputerMode = true;
+    bool ComputerBusy = false;
+    bool FirstMove = true;
+    bool AllHome = false;
+    bool GameOver = false;
+    bool Highlight = false;
+    // Stones of a full point are stacked from the board's edge (set at start).
+    bool StackAtEdge = true;
+    std::string ModeCaption;
+    std::int16_t BlueWins = 0;
+    std::int16_t RedWins = 0;
+
+    // --- The computer's plan ---
+    TPlan Plan;
+    std::int16_t PlanCount = 0;
+    std::int16_t BlinkStep = 0;
+
+    // --- Index clamps ---
+    static std::int16_t CkBar(std::int16_t P);
+    static std::int16_t CkHome(std::int16_t P);
+
+    // --- New game ---
+    void NewGame();
+
+    // --- Dice and turn sequence ---
+    void RollDice();
+    void UpdateMoves();
+    void NextTurn();
+    void UpdatePlayer();
+    void NoMoves();
+    void SpeedButton2Click();
+
+    // --- Move legality ---
+    bool CanMove();
+    bool StuckOnBar() const;
+    void CkAllHome();
+
+    // --- Game end and scoring ---
+    void CkWinner();
+    void UpdateWins();
+    void ClearBtnClick();
+
+    // --- Position predicates ---
+    bool BlueBlot(std::int16_t P) const;
+    bool RedBlot(std::int16_t P) const;
+    bool BluePoint(std::int16_t P) const;
+    bool RedPoint(std::int16_t P) const;
+    bool DirectShot(std::int16_t P, std::int16_t N) const;
+    bool LeaveDirectShot(std::int16_t P, std::int16_t X) const;
+    bool RunGame() const;
+    bool CanBearBlue(std::int16_t P, std::int16_t D) const;
+    bool CanBearRed(std::int16_t P, std::int16_t D) const;
+
+    // --- The computer player ---
+    void Computer();
+    void Timer1Timer();
+
+    // --- Random dice ---
+    // Seeds the built-in generator from the time of day; done once at program start.
+    void Randomize();
+    // Replaces the dice with a source of the caller's (tests, probes).
+    void SetDieSource(TDieSource Source);
+
+    TGameWindow& Window() const { return Win; }
+
+private:
+    std::int16_t RandomDie();
+    // The colour of the side to move.
+    TColor MoverColor() const { return BlueTurn ? BlueColor : RedColor; }
+    // Shows "Backgammon " + ModeCaption + Suffix.
+    void SetModeCaption(const std::string& Suffix);
+    void AwardWin(TColor Winner);
+
+    TGameWindow& Win;
+    std::mt19937 Generator;
+    TDieSource DieSource;
+};

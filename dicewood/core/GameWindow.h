@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// A colour as the window shows it: red, green and blue, 0 to 255 each.
+struct TRgb {
+    std::uint8_t Red = 0;
+    std::uint8_t Green = 0;
+    std::uint8_t Blue = 0;
+    bool operator==(const TRgb&) const = default;
+};
+
+// What the winner dialog shows: the salutation, the award text and its colour.
+struct TWinnerTexts {
+    std::string Salutation;
+    std::string Player;
+    TRgb PlayerColor;
+};
+
+// Everything the game logic shows on the screen goes through this interface. The Qt main
+// window implements it; tests use a recording fake. Nothing done here is read back by the
+// logic: the window only shows the state.
+class TGameWindow {
+public:
+    virtual ~TGameWindow() = default;
+
+    virtual void SetCaption(const std::string& Text) = 0;
+    virtual void SetMovesLabel(const std::string& Text) = 0;
+    virtual void SetBlueWinsLabel(const std::string& Text) = 0;
+    virtual void SetRedWinsLabel(const std::string& Text) = 0;
+
+    // A modal information box with one OK button; returns once it has been closed.
+    virtual void ShowInformation(const std::string& Text) = 0;
+    // The modal winner dialog, created, shown and destroyed within the call.
+    virtual void ShowWinner(const TWinnerTexts& Texts) = 0;
+
+    // Board drawing into the board picture, from the game's current state.
+    virtual void DrawBoard() = 0;
+    virtual void DrawPoint(std::int16_t P) = 0;
+    virtual void DrawDice() = 0;
+    // Ask for the board to be repainted on screen later, or at once.
+    virtual void RepaintBoard() = 0;
+    virtual void RepaintBoardNow() = 0;
+
+    // The playback timer: enabling it starts a full period before the first tick.
+    virtual void SetTimer1Enabled(bool Enabled) = 0;
+};

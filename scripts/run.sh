@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Sets up and builds the project, then starts Dicewood, or Tabrin with "tabrin" as the first
+# argument. Further arguments go to the program.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+program=dicewood
+if [ "${1:-}" = "tabrin" ] || [ "${1:-}" = "dicewood" ]; then
+    program="$1"
+    shift
+fi
+./scripts/setup.sh debug
+exec "build/debug/$program/$program" "$@"
