@@ -1,12 +1,21 @@
+#include "FirstFrame.h"
+#include "HelpWindow.h"
+#include "MainForm.h"
+
 #include <QApplication>
-#include <QMainWindow>
+#include <QIcon>
 
 int main(int argc, char* argv[]) {
     QApplication App(argc, argv);
-    QApplication::setApplicationName("Backgammon");
-    QMainWindow Window;
-    Window.setWindowTitle("Backgammon");
-    Window.resize(635, 457);
-    Window.show();
+    // The name the desktop shows for the running program.
+    QApplication::setApplicationName(QStringLiteral("Backgammon"));
+    QApplication::setDesktopFileName(QStringLiteral("dicewood"));
+    SetHelpFile(QStringLiteral("Dicewood.html"));
+    InitDicewoodResources();
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/window/pictures/dicewood.xpm")));
+
+    TMainForm MainForm;
+    ReportFirstFrameIfAsked(MainForm);
+    MainForm.show();
     return QApplication::exec();
 }

@@ -1,0 +1,265 @@
+#include "MainForm.h"
+
+#include "AboutBox.h"
+#include "DialogLook.h"
+#include "HelpWindow.h"
+#include "WinnerDialog.h"
+#include "ui_MainForm.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMessageBox>
+
+namespace {
+
+// Stops Timer1 while a box of the window's own is open, so that the game stays as it was;
+// a running timer restarts with a full period once the box has closed.
+class TTimer1Pause {
+public:
+    explicit TTimer1Pause(QTimer& Paused) : Timer(Paused), Running(Paused.isActive()) {
+        Timer.stop();
+    }
+    ~TTimer1Pause() {
+        if (Running)
+            Timer.start();
+    }
+    TTimer1Pause(const TTimer1Pause&) = delete;
+    TTimer1Pause& operator=(const TTimer1Pause&) = delete;
+
+private:
+    QTimer& Timer;
+    bool Running;
+};
+
+} // namespace
+
+void InitDicewoodResources() {
+    static const bool Done = [] {
+        Q_INIT_RESOURCE(window);
+        Q_INIT_RESOURCE(help);
+        return true;
+    }();
+    (void)Done;
+}
+
+TMainForm::TMainForm(std::optional<TSettingsFiles> SettingsFiles, QWidget* Parent)
+    : QWidget(Parent), Ui(std::make_unique<Ui::TMainForm>()),
+      Files(SettingsFiles ? *SettingsFiles
+                          : LocateSettingsFiles(QCoreApplication::applicationFilePath())) {
+    InitDicewoodResources();
+    Ui->setupUi(this);
+    // A single fixed frame with the system menu and minimise buttons, no maximise.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowIcon(QIcon(QStringLiteral(":/window/pictures/dicewood.xpm")));
+
+    QFont PanelFont(QStringLiteral("Arial"));
+    PanelFont.setPixelSize(12);
+    Ui->Panel1->setFont(PanelFont);
+
+    connect(Ui->NewBtn, &QPushButton::clicked, this, &TMainForm::NewBtnClick);
+    connect(Ui->AboutBtn, &QPushButton::clicked, this, &TMainForm::AboutBtnClick);
+    connect(Ui->HelpBtn, &QPushButton::clicked, this, &TMainForm::HelpBtnClick);
+    connect(Ui->SpeedButton1, &QPushButton::clicked, this, &TMainForm::SpeedButton1Click);
+    connect(Ui->VersusPCBtn, &QToolButton::clicked, this, &TMainForm::VersusPCBtnClick);
+    connect(Ui->VersusHumanBtn, &QToolButton::clicked, this, &TMainForm::VersusHumanBtnClick);
+    connect(Ui->ClearBtn, &QPushButton::clicked, this, [this] { TheGame.ClearBtnClick(); });
+    connect(Ui->SpeedButton2, &QPushButton::clicked, this, [this] { TheGame.SpeedButton2Click(); });
+    connect(Ui->ScrollBar1, &QScrollBar::valueChanged, this, &TMainForm::ScrollBar1Change);
+    connect(&Timer1Object, &QTimer::timeout, this, [this] { TheGame.Timer1Timer(); });
+    Timer1Object.setTimerType(Qt::PreciseTimer);
+    Timer1Object.setInterval(750);
+
+    // The window sees every key before its controls do.
+    qApp->installEventFilter(this);
+
+    FormCreate();
+}
+
+TMainForm::~TMainForm() = default;
+
+void TMainForm::FormCreate() {
+    const TSettings Settings = LoadSettingsFile(Files.ReadFrom);
+    TheGame.ComputerMode = Settings.ComputerMode;
+    Ui->ScrollBar1->setValue(Settings.Speed);
+    TheGame.BlueWins = Settings.BlueWins;
+    TheGame.RedWins = Settings.RedWins;
+    ScrollBar1Change();
+    if (!TheGame.ComputerMode)
+        Ui->VersusHumanBtn->setChecked(true);
+    TheGame.UpdateWins();
+    TheGame.StackAtEdge = true;
+
+    Ui->Panel2->setGeometry(2, 0, 563, 455);
+    setFixedSize(Ui->Panel2->width() + Ui->Panel1->width() + 2, Ui->Panel2->height() + 2);
+    Ui->Board->setGeometry(1, 1, Ui->Panel2->width() - 2, Ui->Panel2->height() - 2);
+
+    TheGame.Randomize();
+    TheGame.NewGame();
+}
+
+void TMainForm::FormDestroy() {
+    if (SettingsWritten)
+        return;
+    SettingsWritten = true;
+    TSettings Settings;
+    Settings.ComputerMode = TheGame.ComputerMode;
+    Settings.Speed = static_cast<std::int16_t>(Ui->ScrollBar1->value());
+    Settings.BlueWins = TheGame.BlueWins;
+    Settings.RedWins = TheGame.RedWins;
+    if (const auto Problem = SaveSettingsFile(Files.WriteTo, Settings))
+        ErrorBox(tr("The settings could not be saved to %1:\n%2.").arg(Files.WriteTo, *Problem));
+}
+
+bool TMainForm::FormCloseQuery() {
+    const TTimer1Pause Pause(Timer1Object);
+    return QuestionBox(tr("Do you wish to quit backgammon?"));
+}
+
+void TMainForm::FormKeyDown(int Key) {
+    if (Key == Qt::Key_Escape)
+        close();
+}
+
+void TMainForm::NewBtnClick() {
+    TheGame.NewGame();
+}
+
+void TMainForm::VersusPCBtnClick() {
+    TheGame.ComputerMode = true;
+    Ui->VersusPCBtn->setChecked(true);
+    TheGame.NewGame();
+}
+
+void TMainForm::VersusHumanBtnClick() {
+    TheGame.ComputerMode = false;
+    Ui->VersusHumanBtn->setChecked(true);
+    TheGame.NewGame();
+}
+
+void TMainForm::SpeedButton1Click() {
+    close();
+}
+
+void TMainForm::ScrollBar1Change() {
+    const QScrollBar& Bar = *Ui->ScrollBar1;
+    // QTimer::setInterval restarts a running timer with the new period at once.
+    Timer1Object.setInterval(Bar.maximum() + Bar.minimum() - Bar.value());
+}
+
+void TMainForm::AboutBtnClick() {
+    const TTimer1Pause Pause(Timer1Object);
+    AboutBox();
+}
+
+void TMainForm::HelpBtnClick() {
+    if (!Help)
+        Help = new THelpWindow(QUrl(QStringLiteral("qrc:/help/") + HelpFile()), this);
+    Help->ShowContents();
+}
+
+// --- What the game shows ---
+
+void TMainForm::SetCaption(const std::string& Text) {
+    setWindowTitle(QString::fromStdString(Text));
+}
+
+void TMainForm::SetMovesLabel(const std::string& Text) {
+    Ui->MovesLbl->setText(QString::fromStdString(Text));
+}
+
+void TMainForm::SetBlueWinsLabel(const std::string& Text) {
+    Ui->BlueWinsLbl->setText(QString::fromStdString(Text));
+}
+
+void TMainForm::SetRedWinsLabel(const std::string& Text) {
+    Ui->RedWinsLbl->setText(QString::fromStdString(Text));
+}
+
+void TMainForm::ShowInformation(const std::string& Text) {
+    InformationBox(QString::fromStdString(Text));
+}
+
+void TMainForm::ShowWinner(const TWinnerTexts& Texts) {
+    WinnerBox(Texts);
+}
+
+// The board's picture and widget come with the board painter; until then drawing does nothing.
+void TMainForm::DrawBoard() {}
+void TMainForm::DrawPoint(std::int16_t) {}
+void TMainForm::DrawDice() {}
+void TMainForm::RepaintBoard() {
+    Ui->Board->update();
+}
+void TMainForm::RepaintBoardNow() {
+    Ui->Board->repaint();
+}
+
+void TMainForm::SetTimer1Enabled(bool Enabled) {
+    // start() restarts a running timer, so enabling always waits a full period.
+    if (Enabled)
+        Timer1Object.start();
+    else
+        Timer1Object.stop();
+}
+
+// --- The modal boxes ---
+
+void TMainForm::InformationBox(const QString& Text) {
+    QMessageBox::information(this, QApplication::applicationName(), Text, QMessageBox::Ok);
+}
+
+bool TMainForm::QuestionBox(const QString& Text) {
+    return QMessageBox::question(this, QApplication::applicationName(), Text,
+                                 QMessageBox::Yes | QMessageBox::Cancel,
+                                 QMessageBox::Cancel) == QMessageBox::Yes;
+}
+
+void TMainForm::ErrorBox(const QString& Text) {
+    QMessageBox::warning(this, QApplication::applicationName(), Text, QMessageBox::Ok);
+}
+
+void TMainForm::WinnerBox(const TWinnerTexts& Texts) {
+    TWinner Winner(this);
+    Winner.SetTexts(Texts);
+    Winner.exec();
+}
+
+void TMainForm::AboutBox() {
+    TAboutBox About(this);
+    About.exec();
+}
+
+// --- Window events ---
+
+void TMainForm::closeEvent(QCloseEvent* Event) {
+    if (!FormCloseQuery()) {
+        Event->ignore();
+        return;
+    }
+    if (Help)
+        Help->close();
+    FormDestroy();
+    Event->accept();
+}
+
+void TMainForm::showEvent(QShowEvent* Event) {
+    if (!Centred) {
+        Centred = true;
+        CentreOnScreen(*this);
+    }
+    QWidget::showEvent(Event);
+}
+
+bool TMainForm::eventFilter(QObject* Watched, QEvent* Event) {
+    if (Event->type() == QEvent::KeyPress && Watched->isWidgetType() &&
+        static_cast<QWidget*>(Watched)->window() == this) {
+        const int Key = static_cast<QKeyEvent*>(Event)->key();
+        FormKeyDown(Key);
+        if (Key == Qt::Key_Escape)
+            return true;
+    }
+    return QWidget::eventFilter(Watched, Event);
+}
