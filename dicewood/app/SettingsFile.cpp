@@ -38,7 +38,13 @@ QString FromStd(const std::string& Text) {
 
 TSettingsFiles LocateSettingsFiles(const QString& ProgramPath) {
     const QString Beside = FromStd(SettingsFileBeside(ProgramPath.toStdString()));
-    if (QFileInfo(QFileInfo(Beside).absolutePath()).isWritable())
+    return LocateSettingsFiles(ProgramPath,
+                               QFileInfo(QFileInfo(Beside).absolutePath()).isWritable());
+}
+
+TSettingsFiles LocateSettingsFiles(const QString& ProgramPath, bool ProgramFolderWritable) {
+    const QString Beside = FromStd(SettingsFileBeside(ProgramPath.toStdString()));
+    if (ProgramFolderWritable)
         return {Beside, Beside};
     const auto User = UserSettingsFile(ProgramPath.toStdString(),
                                        qEnvironmentVariable("XDG_CONFIG_HOME").toStdString(),

@@ -16,6 +16,8 @@ struct TSettingsFiles {
 // user's configuration folder, read from there once it exists (until then the file beside
 // the program, if any, gives the starting values).
 TSettingsFiles LocateSettingsFiles(const QString& ProgramPath);
+// The same rule, told whether the program's folder can be written.
+TSettingsFiles LocateSettingsFiles(const QString& ProgramPath, bool ProgramFolderWritable);
 
 // Reads the settings; a missing, unreadable or oversized file gives the defaults.
 TSettings LoadSettingsFile(const QString& Path);

@@ -1,0 +1,137 @@
+#pragma once
+
+#include "MainForm.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+// A main window whose message boxes are answered by the test instead of a person.
+class TTestForm : public TMainForm {
+public:
+    using TMainForm::TMainForm;
+
+    std::vector<QString> Informations, Questions, Errors;
+    std::vector<TWinnerTexts> Winners;
+    // Answers to the quit question, in order; Cancel once they run out.
+    std::deque<bool> Answers;
+    // Runs while an information box would be open (the game is inside the call).
+    std::function<void(const QString&)> OnInformation;
+    // Shows the real boxes instead of recording them.
+    bool RealBoxes = false;
+    int AboutBoxes = 0;
+
+protected:
+    void InformationBox(const QString& Text) override {
+        Informations.push_back(Text);
+        if (OnInformation)
+            OnInformation(Text);
+        if (RealBoxes)
+            TMainForm::InformationBox(Text);
+    }
+    bool QuestionBox(const QString& Text) override {
+        Questions.push_back(Text);
+        if (RealBoxes)
+            return TMainForm::QuestionBox(Text);
+        if (Answers.empty())
+            return false;
+        const bool Yes = Answers.front();
+        Answers.pop_front();
+        return Yes;
+    }
+    void ErrorBox(const QString& Text) override {
+        Errors.push_back(Text);
+        if (RealBoxes)
+            TMainForm::ErrorBox(Text);
+    }
+    void WinnerBox(const TWinnerTexts& Texts) override {
+        Winners.push_back(Texts);
+        if (RealBoxes)
+            TMainForm::WinnerBox(Texts);
+    }
+    void AboutBox() override {
+        ++AboutBoxes;
+        if (RealBoxes)
+            TMainForm::AboutBox();
+    }
+};
+
+// Runs Check on the modal dialog that the next action opens, once it is open. Check must close
+// it, or the test would wait forever; a dialog still open after a few seconds fails the test.
+inline void WhenModalOpens(std::function<void(QWidget&)> Check) {
+    auto* Poll = new QTimer;
+    auto Started = std::make_shared<int>(0);
+    QObject::connect(Poll, &QTimer::timeout, Poll, [Poll, Check, Started] {
+        if (QWidget* Modal = QApplication::activeModalWidget()) {
+            Poll->stop();
+            Poll->deleteLater();
+            Check(*Modal);
+            return;
+        }
+        if (++*Started > 500) {
+            Poll->stop();
+            Poll->deleteLater();
+            ADD_FAILURE() << "no modal dialog opened";
+        }
+    });
+    Poll->start(10);
+}
+
+// A window on a settings file of its own in a fresh temporary folder.
+class TMainFormFixture : public ::testing::Test {
+protected:
+    QString SettingsPath() const { return Folder.filePath(QStringLiteral("dicewood.INI")); }
+
+    void WriteSettingsText(const QByteArray& Text) {
+        QFile File(SettingsPath());
+        ASSERT_TRUE(File.open(QIODevice::WriteOnly));
+        File.write(Text);
+    }
+
+    QByteArray ReadSettingsText() const {
+        QFile File(SettingsPath());
+        return File.open(QIODevice::ReadOnly) ? File.readAll() : QByteArray();
+    }
+
+    // Makes and shows the window; dice come from the queue.
+    TTestForm& Open() {
+        Form = std::make_unique<TTestForm>(TSettingsFiles{SettingsPath(), SettingsPath()});
+        Form->Game().SetDieSource([this] {
+            EXPECT_FALSE(Dice.empty()) << "the game rolled more dice than the test gave";
+            if (Dice.empty())
+                return std::int16_t{1};
+            const std::int16_t Value = Dice.front();
+            Dice.pop_front();
+            return Value;
+        });
+        Form->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
+        return *Form;
+    }
+
+    template <typename T> T& Child(const char* Name) {
+        T* Found = Form->findChild<T*>(QString::fromLatin1(Name));
+        EXPECT_NE(Found, nullptr) << Name;
+        return *Found;
+    }
+
+    void Click(const char* Name) {
+        QTest::mouseClick(&Child<QAbstractButton>(Name), Qt::LeftButton);
+    }
+
+    std::string Caption() const { return Form->windowTitle().toStdString(); }
+
+    QTemporaryDir Folder;
+    std::unique_ptr<TTestForm> Form;
+    std::deque<std::int16_t> Dice;
+};
