@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -145,7 +146,10 @@ void TIniText::SetValue(std::string_view Section, std::string_view Key, std::str
 
     if (!Lines.empty() && !Trim(Lines.back()).empty())
         Lines.emplace_back();
-    Lines.push_back("[" + std::string(Section) + "]");
+    // Built by appending: g++ 12 at -O2 warns falsely (-Wrestrict) on "[" + std::string.
+    std::string Header(1, '[');
+    Header.append(Section).append(1, ']');
+    Lines.push_back(std::move(Header));
     Lines.push_back(NewLine);
 }
 
