@@ -1,5 +1,7 @@
 #include "HelpWindow.h"
 
+#include "DialogLook.h"
+
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -44,6 +46,10 @@ void THelpWindow::ShowContents() {
         View->reload();
     else
         View->setSource(Contents);
+    if (!isVisible() && !Placed) {
+        Placed = true;
+        CentreOnScreen(*this);
+    }
     show();
     raise();
     activateWindow();

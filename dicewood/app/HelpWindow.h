@@ -20,6 +20,7 @@ public:
 private:
     QUrl Contents;
     QTextBrowser* View;
+    bool Placed = false;
 };
 
 // The application's help file, a page of the program's help resources ("Dicewood.html"

@@ -498,6 +498,7 @@ TEST(SettingsLocation, BesideTheProgramOrInTheUsersFolder) {
     EXPECT_EQ(Beside.WriteTo, Program + QStringLiteral(".INI"));
 
     // A program folder that cannot be written sends the settings to the user's folder.
+    const QByteArray OldConfigHome = qgetenv("XDG_CONFIG_HOME");
     qputenv("XDG_CONFIG_HOME", Root.filePath(QStringLiteral("config")).toUtf8());
     const TSettingsFiles User = LocateSettingsFiles(Program, false);
     EXPECT_EQ(User.WriteTo, Root.filePath(QStringLiteral("config/dicewood/dicewood.INI")));
@@ -506,7 +507,10 @@ TEST(SettingsLocation, BesideTheProgramOrInTheUsersFolder) {
         << "the folder is made";
     EXPECT_EQ(LocateSettingsFiles(Program, false).ReadFrom, User.WriteTo);
     EXPECT_EQ(LoadSettingsFile(User.WriteTo), (TSettings{false, 300, 1, 2}));
-    qunsetenv("XDG_CONFIG_HOME");
+    if (OldConfigHome.isEmpty())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", OldConfigHome);
 }
 
 } // namespace
