@@ -72,7 +72,7 @@ TMainForm::TMainForm(std::optional<TSettingsFiles> SettingsFiles, QWidget* Paren
     Timer1Object.setTimerType(Qt::PreciseTimer);
     Timer1Object.setInterval(750);
 
-    // The window sees every key before its controls do.
+    // The window sees every key before its controls do, and a double-click on the board rolls.
     qApp->installEventFilter(this);
 
     FormCreate();
@@ -254,6 +254,10 @@ void TMainForm::showEvent(QShowEvent* Event) {
 }
 
 bool TMainForm::eventFilter(QObject* Watched, QEvent* Event) {
+    if (Event->type() == QEvent::MouseButtonDblClick && Watched == Ui->Board) {
+        TheGame.SpeedButton2Click();
+        return false;
+    }
     if (Event->type() == QEvent::KeyPress && Watched->isWidgetType() &&
         static_cast<QWidget*>(Watched)->window() == this) {
         const int Key = static_cast<QKeyEvent*>(Event)->key();

@@ -358,6 +358,21 @@ TEST_F(TFormTest, RollShowsTheDiceAndRefusesASecondRoll) {
     EXPECT_TRUE(Dice.empty());
 }
 
+TEST_F(TFormTest, DoubleClickOnTheBoardRolls) {
+    TTestForm& F = Open();
+    QWidget& Board = Child<QWidget>("Board");
+    Dice = {6, 6};
+    QTest::mouseDClick(&Board, Qt::LeftButton, {}, QPoint(300, 220));
+    QTest::mouseRelease(&Board, Qt::LeftButton, {}, QPoint(300, 220));
+    EXPECT_EQ(F.Game().MovesLeft, 4);
+    EXPECT_EQ(Child<QLabel>("MovesLbl").text(), QStringLiteral("6 6 6 6 "));
+    // The same guards as the button: dice are left, so no second roll.
+    QTest::mouseDClick(&Board, Qt::LeftButton, {}, QPoint(300, 220));
+    QTest::mouseRelease(&Board, Qt::LeftButton, {}, QPoint(300, 220));
+    EXPECT_TRUE(Dice.empty());
+    EXPECT_EQ(F.Game().MovesLeft, 4);
+}
+
 TEST_F(TFormTest, TwoPlayersPassTheTurnOnAForfeit) {
     WriteSettingsText("[Options]\nComputer Mode=0\n");
     TTestForm& F = Open();
