@@ -143,8 +143,7 @@ bool TProbeReader::Next(TProbeCase& Case, std::string& Error) {
             Args >> XText >> YText >> More;
             const auto X = ParseInt(XText);
             const auto Y = ParseInt(YText);
-            if (!X || !Y || !More.empty() || *X < -32768 || *X > 32767 || *Y < -32768 ||
-                *Y > 32767)
+            if (!X || !Y || !More.empty() || *X < -32768 || *X > 32767 || *Y < -32768 || *Y > 32767)
                 return Fail("at: '" + Rest + "' is not two pixel coordinates", true);
             Case.At = {static_cast<std::int16_t>(*X), static_cast<std::int16_t>(*Y)};
         }
