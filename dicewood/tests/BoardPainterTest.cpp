@@ -9,14 +9,16 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <utility>
 
 namespace {
 
 std::string Name(const QColor& C) {
-    return "(" + std::to_string(C.red()) + ", " + std::to_string(C.green()) + ", " +
-           std::to_string(C.blue()) + ")";
+    char Text[32];
+    std::snprintf(Text, sizeof Text, "(%d, %d, %d)", C.red(), C.green(), C.blue());
+    return Text;
 }
 
 // The bounding box of the pixels that differ between two pictures of the same size.

@@ -10,8 +10,6 @@
 #include <QString>
 
 #include <cstdio>
-#include <utility>
-#include <vector>
 
 namespace {
 
@@ -52,21 +50,16 @@ QImage Die(int Value) {
     Painter.setBrush(TBoardPainter::White);
     Painter.drawRect(QRect(8, 1, 30, 30));
 
-    // Pip centres on a 3 x 3 grid over the face; which are shown depends on the value.
-    const int Left = 15, Middle = 23, Right = 31, Top = 8, Centre = 16, Bottom = 24;
-    std::vector<std::pair<int, int>> Pips;
-    if (Value % 2 == 1)
-        Pips.push_back({Middle, Centre});
-    if (Value >= 2)
-        Pips.insert(Pips.end(), {{Right, Top}, {Left, Bottom}});
-    if (Value >= 4)
-        Pips.insert(Pips.end(), {{Left, Top}, {Right, Bottom}});
-    if (Value == 6)
-        Pips.insert(Pips.end(), {{Left, Centre}, {Right, Centre}});
+    // Pip centres on a 3 x 3 grid over the face: columns 15, 23, 31 and rows 8, 16, 24.
+    constexpr int Column[3] = {15, 23, 31}, Row[3] = {8, 16, 24};
+    // For each value, which of the nine grid places (row by row) shows a pip.
+    constexpr const char* Layout[6] = {"....o....", "..o...o..", "..o.o.o..",
+                                       "o.o...o.o", "o.o.o.o.o", "o.oo.oo.o"};
     Painter.setPen(Qt::NoPen);
     Painter.setBrush(TBoardPainter::Black);
-    for (const auto& [CX, CY] : Pips)
-        Painter.drawEllipse(QRectF(CX - 3, CY - 3, 7, 7));
+    for (int Place = 0; Place < 9; ++Place)
+        if (Layout[Value - 1][Place] == 'o')
+            Painter.drawEllipse(QRectF(Column[Place % 3] - 3, Row[Place / 3] - 3, 7, 7));
     return Picture;
 }
 
