@@ -29,6 +29,45 @@ QImage LoadPicture(const QString& Name, int Width, int Height) {
     return Picture.convertToFormat(QImage::Format_RGB32);
 }
 
+// A 38 x 38 picture, transparent but for what Paint draws into it.
+template <typename TPaint> QImage Sprite(TPaint&& Paint) {
+    QImage Picture(StoneSize, StoneSize, QImage::Format_ARGB32_Premultiplied);
+    Picture.fill(Qt::transparent);
+    QPainter Painter(&Picture);
+    Painter.setRenderHint(QPainter::Antialiasing, false);
+    Paint(Painter);
+    return Picture;
+}
+
+// A point's half column, 40 x 226: the aqua background and the triangle, base at the board's
+// edge and apex towards the band (y = 200 on the board for the top, y = 252 for the bottom).
+QImage PaintColumn(bool Top, const QColor& Colour) {
+    QImage Picture(40, 226, QImage::Format_RGB32);
+    Picture.fill(TBoardPainter::Aqua);
+    QPainter Painter(&Picture);
+    Painter.setRenderHint(QPainter::Antialiasing, false);
+    Painter.setPen(QPen(Colour, 1));
+    Painter.setBrush(Colour);
+    // The outlined triangle's base reaches one pixel past the column and past y = 451 on the
+    // board; the picture's edges cut that off, so the next column and y = 452 stay untouched.
+    if (Top) {
+        const QPoint Corners[3] = {{0, 0}, {40, 0}, {20, 200}};
+        Painter.drawPolygon(Corners, 3);
+    } else {
+        const QPoint Corners[3] = {{0, 226}, {40, 226}, {20, 26}};
+        Painter.drawPolygon(Corners, 3);
+    }
+    return Picture;
+}
+
+std::size_t ColumnOf(bool Top, int Kind) {
+    return static_cast<std::size_t>((Top ? 3 : 0) + Kind);
+}
+
+std::size_t SpriteOf(TColor Color) {
+    return Color == RedColor ? 0 : 1;
+}
+
 // The solid ellipse inscribed in the box x1..x2-1, y1..y2-1. With a one-pixel outline it
 // touches all four sides of the box and is symmetric in it.
 void FillEllipse(QPainter& Painter, int X1, int Y1, int X2, int Y2, const QColor& Colour) {
@@ -61,6 +100,22 @@ TBoardPainter::TBoardPainter(const TGame& TheGame)
     for (int Value = 1; Value <= 6; ++Value)
         DicePictures[static_cast<std::size_t>(Value - 1)] =
             LoadPicture(QStringLiteral("Dice%1").arg(Value), DieSize, DieSize);
+    // Kinds: 0 grey (odd points), 1 silver (even points), 2 white (highlighted).
+    for (const bool Top : {false, true})
+        for (int Kind = 0; Kind < 3; ++Kind)
+            Columns[ColumnOf(Top, Kind)] = PaintColumn(Top, Kind == 0   ? Grey
+                                                            : Kind == 1 ? Silver
+                                                                        : White);
+    for (const TColor Color : {RedColor, BlueColor}) {
+        const bool Red = Color == RedColor;
+        StoneSprites[SpriteOf(Color)] =
+            Sprite([Color](QPainter& Painter) { PaintStone(Painter, 0, 0, Color); });
+        // A tray slice: the rim on top, the face 6 pixels lower.
+        TraySprites[SpriteOf(Color)] = Sprite([Red](QPainter& Painter) {
+            FillEllipse(Painter, 0, 0, StoneSize, 32, Red ? Maroon : Navy);
+            FillEllipse(Painter, 0, 6, StoneSize, StoneSize, Red ? Fuchsia : Blue);
+        });
+    }
 }
 
 const QImage& TBoardPainter::Dice(int Value) const {
@@ -96,12 +151,6 @@ void TBoardPainter::Rectangle(QPainter& Painter, int X1, int Y1, int X2, int Y2,
         Painter.fillRect(QRect(X2 - 1, Y1, 1, Box.height()), Outline);
     }
     MarkChanged(Box);
-}
-
-void TBoardPainter::Ellipse(QPainter& Painter, int X1, int Y1, int X2, int Y2,
-                            const QColor& Colour) {
-    FillEllipse(Painter, X1, Y1, X2, Y2, Colour);
-    MarkChanged(QRect(QPoint(X1, Y1), QPoint(X2 - 1, Y2 - 1)));
 }
 
 void TBoardPainter::PaintStone(QPainter& Painter, int X, int Y, TColor Color) {
@@ -141,21 +190,9 @@ void TBoardPainter::DrawPoint(QPainter& Painter, std::int16_t P) {
         const QColor& Back = Game.Highlight ? White : Aqua;
         Rectangle(Painter, X + 1, Y0, X + 39, Y0 + 226, Back, Back);
     } else {
-        Rectangle(Painter, X, Y0, X + 40, Y0 + 226, Aqua, Aqua);
-        // The outlined triangle's base would reach one pixel into the next column and onto
-        // y = 452; kept inside its own background, it leaves both as they are.
-        const QColor& Colour = Game.Highlight ? White : (P % 2 != 0 ? Grey : Silver);
-        Painter.setPen(QPen(Colour, 1));
-        Painter.setBrush(Colour);
-        Painter.setClipRect(QRect(X, Y0, 40, 226));
-        if (InTopHalf(P)) {
-            const QPoint Corners[3] = {{X, 0}, {X + 40, 0}, {X + 20, 200}};
-            Painter.drawPolygon(Corners, 3);
-        } else {
-            const QPoint Corners[3] = {{X, 452}, {X + 40, 452}, {X + 20, 252}};
-            Painter.drawPolygon(Corners, 3);
-        }
-        Painter.setClipping(false);
+        const int Kind = Game.Highlight ? 2 : (P % 2 != 0 ? 0 : 1);
+        Painter.drawImage(X, Y0, Columns[ColumnOf(InTopHalf(P), Kind)]);
+        MarkChanged(QRect(X, Y0, 40, 226));
     }
     DrawStones(Painter, P);
 }
@@ -173,7 +210,7 @@ void TBoardPainter::DrawStones(QPainter& Painter, std::int16_t P) {
         return;
     for (std::int16_t N = 1; N <= Point.Count; ++N) {
         const TBoardXY At = StoneToXY(Game, P, N);
-        PaintStone(Painter, At.X, At.Y, Point.Color);
+        Painter.drawImage(At.X, At.Y, StoneSprites[SpriteOf(Point.Color)]);
         MarkChanged(QRect(At.X, At.Y, StoneSize, StoneSize));
     }
 }
@@ -181,7 +218,7 @@ void TBoardPainter::DrawStones(QPainter& Painter, std::int16_t P) {
 void TBoardPainter::DrawStone(int X, int Y, TColor Color) {
     QPainter Painter;
     BeginPaint(Painter);
-    PaintStone(Painter, X, Y, Color);
+    Painter.drawImage(X, Y, StoneSprites[SpriteOf(Color)]);
     MarkChanged(QRect(X, Y, StoneSize, StoneSize));
 }
 
@@ -203,8 +240,8 @@ void TBoardPainter::DrawHomeStones(QPainter& Painter, std::int16_t P) {
     const std::int16_t Count = Game.Points[Tray].Count;
     for (std::int16_t I = 1; I <= Count; ++I) {
         const TBoardXY At = TrayStoneXY(Game, Tray, I);
-        Ellipse(Painter, At.X, At.Y, At.X + 38, At.Y + 32, BlueSide ? Navy : Maroon);
-        Ellipse(Painter, At.X, At.Y + 6, At.X + 38, At.Y + 38, BlueSide ? Blue : Fuchsia);
+        Painter.drawImage(At.X, At.Y, TraySprites[SpriteOf(BlueSide ? BlueColor : RedColor)]);
+        MarkChanged(QRect(At.X, At.Y, StoneSize, StoneSize));
     }
 }
 

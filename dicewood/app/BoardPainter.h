@@ -70,7 +70,6 @@ public:
 private:
     void Rectangle(QPainter& Painter, int X1, int Y1, int X2, int Y2, const QColor& Fill,
                    const QColor& Outline);
-    void Ellipse(QPainter& Painter, int X1, int Y1, int X2, int Y2, const QColor& Colour);
     void DrawStones(QPainter& Painter, std::int16_t P);
     void DrawHomeStones(QPainter& Painter, std::int16_t P);
     void DrawPoint(QPainter& Painter, std::int16_t P);
@@ -82,4 +81,9 @@ private:
     bool AllChanged = false;
     QImage RedStonePicture, BlueStonePicture, MaskPicture, SavePicture;
     std::array<QImage, 6> DicePictures;
+    // The stone and the tray slice, painted once per colour (Red, Blue) on transparency:
+    // copying them gives the same pixels as painting the ellipses, several times faster.
+    std::array<QImage, 2> StoneSprites, TraySprites;
+    // The half columns of the points, bottom then top, each grey, silver and white.
+    std::array<QImage, 6> Columns;
 };
