@@ -15,8 +15,6 @@ TBoardWidget::TBoardWidget(TBoardPainter& Painter, QWidget* Parent) : TBoardWidg
 
 void TBoardWidget::SetPainter(TBoardPainter* Painter) {
     BoardPainter = Painter;
-    if (BoardPainter)
-        BoardPainter->MarkChanged(rect());
     update();
 }
 
