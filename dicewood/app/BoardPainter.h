@@ -58,6 +58,12 @@ public:
     const QImage& MaskImage() const { return MaskPicture; }
     // Dice(1) .. Dice(6) are the pictures "Dice1" .. "Dice6".
     const QImage& Dice(int Value) const;
+    const QImage& Dice1() const { return Dice(1); }
+    const QImage& Dice2() const { return Dice(2); }
+    const QImage& Dice3() const { return Dice(3); }
+    const QImage& Dice4() const { return Dice(4); }
+    const QImage& Dice5() const { return Dice(5); }
+    const QImage& Dice6() const { return Dice(6); }
     QImage& SaveImage() { return SavePicture; }
     const QImage& SaveImage() const { return SavePicture; }
 

@@ -127,6 +127,27 @@ void DrawDice(benchmark::State& State) {
     Measure(State, [&] { F.Painter.DrawDice(); });
 }
 
+// One step of a dragged stone: restore the save-under, save the new place, then the masked
+// stone by AND and OR, and put the two boxes on screen.
+void DragStep(benchmark::State& State) {
+    TBoardFixture F;
+    SetCrowded(F.Game);
+    F.Painter.DrawBoard();
+    TBoardWidget Widget(F.Painter);
+    Widget.show();
+    QApplication::processEvents();
+    int X = 100, Y = 100, Step = 0;
+    Measure(State, [&] {
+        F.Painter.CopyToBoard(F.Painter.SaveImage(), X, Y);
+        X = 100 + (++Step % 50) * 3;
+        Y = 100 + (Step % 30) * 2;
+        F.Painter.CopyFromBoard(X, Y, F.Painter.SaveImage());
+        F.Painter.CopyToBoard(F.Painter.MaskImage(), X, Y, TBoardPainter::TCopyMode::And);
+        F.Painter.CopyToBoard(F.Painter.RedStone(), X, Y, TBoardPainter::TCopyMode::Or);
+        Widget.RepaintChanged();
+    });
+}
+
 // A point redrawn and put on screen at once, as one blink of the playback shows it.
 void DrawPointAndRepaint(benchmark::State& State) {
     TBoardFixture F;
@@ -149,6 +170,7 @@ BENCHMARK(DrawBoardCrowded);
 BENCHMARK(DrawPoint)->Arg(5)->Arg(12)->Arg(RedBar)->Arg(RedTray);
 BENCHMARK(DrawDice);
 BENCHMARK(DrawPointAndRepaint);
+BENCHMARK(DragStep);
 
 } // namespace
 
