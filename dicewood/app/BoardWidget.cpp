@@ -47,6 +47,9 @@ QSize TBoardWidget::sizeHint() const {
 void TBoardWidget::paintEvent(QPaintEvent* Event) {
     QPainter Painter(this);
     Painted += Event->region();
+    // Nobody may ask for a long time: keep the record small.
+    if (Painted.rectCount() > 256)
+        Painted = Painted.boundingRect();
     if (!BoardPainter) {
         Painter.fillRect(Event->rect(), Qt::white);
         return;
