@@ -71,10 +71,8 @@ bool TProbeReader::Next(TProbeCase& Case, std::string& Error) {
     std::string Key;
     Head >> Key >> Case.Id;
     if (Key != "case" || Case.Id.empty()) {
-        if (Case.Id.empty() && Key == "case")
-            Case.Id = "?";
-        else
-            Case.Id = "?";
+        // Built rather than assigned from a literal: GCC 12 at -O2 warns falsely on the latter.
+        Case.Id = std::string(1, '?');
         return Fail("expected 'case <id>', got '" + Line + "'", Line != "end");
     }
 
