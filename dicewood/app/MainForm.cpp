@@ -1,6 +1,8 @@
 #include "MainForm.h"
 
 #include "AboutBox.h"
+#include "BoardPainter.h"
+#include "BoardWidget.h"
 #include "DialogLook.h"
 #include "HelpWindow.h"
 #include "WinnerDialog.h"
@@ -46,9 +48,11 @@ void InitDicewoodResources() {
 TMainForm::TMainForm(std::optional<TSettingsFiles> SettingsFiles, QWidget* Parent)
     : QWidget(Parent), Ui(std::make_unique<Ui::TMainForm>()),
       Files(SettingsFiles ? *SettingsFiles
-                          : LocateSettingsFiles(QCoreApplication::applicationFilePath())) {
+                          : LocateSettingsFiles(QCoreApplication::applicationFilePath())),
+      BoardPainter(std::make_unique<TBoardPainter>(TheGame)) {
     InitDicewoodResources();
     Ui->setupUi(this);
+    Ui->Board->SetPainter(BoardPainter.get());
     // A single fixed frame with the system menu and minimise buttons, no maximise.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -186,13 +190,33 @@ void TMainForm::ShowWinner(const TWinnerTexts& Texts) {
     WinnerBox(Texts);
 }
 
-// The board's picture and widget come with the board painter; until then drawing does nothing.
-void TMainForm::DrawBoard() {}
-void TMainForm::DrawPoint(std::int16_t) {}
-void TMainForm::DrawDice() {}
-void TMainForm::RepaintBoard() {
-    Ui->Board->update();
+TBoardWidget& TMainForm::Board() const {
+    return *Ui->Board;
 }
+
+// What is drawn into the board picture shows in the window without further request: the
+// changed parts are repainted at the next pass of the event loop.
+void TMainForm::DrawBoard() {
+    BoardPainter->DrawBoard();
+    Ui->Board->UpdateChanged();
+}
+
+void TMainForm::DrawPoint(std::int16_t P) {
+    BoardPainter->DrawPoint(P);
+    Ui->Board->UpdateChanged();
+}
+
+void TMainForm::DrawDice() {
+    BoardPainter->DrawDice();
+    Ui->Board->UpdateChanged();
+}
+
+void TMainForm::RepaintBoard() {
+    Ui->Board->UpdateChanged();
+}
+
+// Changes already handed to the widget wait for the event loop, so the whole picture is put
+// on screen; it is one image copy.
 void TMainForm::RepaintBoardNow() {
     Ui->Board->repaint();
 }

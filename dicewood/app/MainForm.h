@@ -13,6 +13,8 @@
 namespace Ui {
 class TMainForm;
 }
+class TBoardPainter;
+class TBoardWidget;
 class THelpWindow;
 
 // Registers the window's pictures and help pages with Qt's resource system (once).
@@ -32,6 +34,8 @@ public:
     TGame& Game() { return TheGame; }
     const QTimer& Timer1() const { return Timer1Object; }
     const TSettingsFiles& SettingsFiles() const { return Files; }
+    TBoardPainter& Painter() const { return *BoardPainter; }
+    TBoardWidget& Board() const;
 
     // --- What the game shows ---
     void SetCaption(const std::string& Text) override;
@@ -77,6 +81,7 @@ private:
     std::unique_ptr<Ui::TMainForm> Ui;
     TSettingsFiles Files;
     TGame TheGame{*this};
+    std::unique_ptr<TBoardPainter> BoardPainter;
     QTimer Timer1Object;
     THelpWindow* Help = nullptr;
     bool Centred = false;

@@ -1,6 +1,8 @@
 #include "MainFormSupport.h"
 
 #include "AboutBox.h"
+#include "BoardPainter.h"
+#include "BoardWidget.h"
 #include "HelpWindow.h"
 #include "WinnerDialog.h"
 
@@ -356,6 +358,13 @@ TEST_F(TFormTest, RollShowsTheDiceAndRefusesASecondRoll) {
     Click("SpeedButton2");
     EXPECT_EQ(F.Game().Rolls[1].Value, 5);
     EXPECT_TRUE(Dice.empty());
+}
+
+TEST_F(TFormTest, BoardShowsTheStartingPosition) {
+    TTestForm& F = Open();
+    const QImage Shot = F.Board().grab().toImage();
+    EXPECT_EQ(F.Painter().Image().pixelColor(20, 100), QColor(0, 255, 255));
+    EXPECT_EQ(Shot.pixelColor(20, 100), QColor(0, 255, 255));
 }
 
 TEST_F(TFormTest, DoubleClickOnTheBoardRolls) {
