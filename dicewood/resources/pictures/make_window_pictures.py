@@ -1,8 +1,11 @@
 #!/usr/bin/env python3
-"""Draws the window's small pictures and writes them as XPM files beside this script.
+"""Draws the main window's button pictures, the program icon and the About pictures, and writes
+them as XPM files beside this script: new, about, help, quit, clear, roll, versus_pc,
+versus_human, dicewood (32 x 32), dicewood64 (64 x 64) and about_dice. The board's stone, mask
+and dice pictures in the same folder are not made here.
 
 The XPM files are plain text and can be edited by hand; rerun this script only to start over
-from the drawings below. Usage: python3 make_pictures.py
+from the drawings below. Usage: python3 make_window_pictures.py
 """
 import os
 
