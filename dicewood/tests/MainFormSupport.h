@@ -30,6 +30,7 @@ public:
     // Shows the real boxes instead of recording them.
     bool RealBoxes = false;
     int AboutBoxes = 0;
+    bool Timer1RanDuringQuestion = false;
 
 protected:
     void InformationBox(const QString& Text) override {
@@ -41,6 +42,7 @@ protected:
     }
     bool QuestionBox(const QString& Text) override {
         Questions.push_back(Text);
+        Timer1RanDuringQuestion = Timer1().isActive();
         if (RealBoxes)
             return TMainForm::QuestionBox(Text);
         if (Answers.empty())

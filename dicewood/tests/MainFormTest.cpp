@@ -185,6 +185,17 @@ TEST_F(TFormTest, EscapeThenCancelKeepsTheGame) {
     EXPECT_EQ(F.Questions.size(), 1u);
 }
 
+TEST_F(TFormTest, PlaybackWaitsWhileTheQuitQuestionIsOpen) {
+    TTestForm& F = Open();
+    F.SetTimer1Enabled(true);
+    QTest::keyClick(&F, Qt::Key_Escape);
+    EXPECT_FALSE(F.Timer1RanDuringQuestion);
+    EXPECT_TRUE(F.Timer1().isActive()) << "Cancel lets the playback go on";
+    F.SetTimer1Enabled(false);
+    QTest::keyClick(&F, Qt::Key_Escape);
+    EXPECT_FALSE(F.Timer1().isActive()) << "a stopped timer stays stopped";
+}
+
 TEST_F(TFormTest, EveryWayOfClosingAsks) {
     TTestForm& F = Open();
     Click("SpeedButton1");
