@@ -71,10 +71,9 @@ bool TProbeReader::Next(TProbeCase& Case, std::string& Error) {
     std::string Key;
     Head >> Key >> Case.Id;
     if (Key != "case" || Case.Id.empty()) {
-        if (Case.Id.empty() && Key == "case")
-            Case.Id = "?";
-        else
-            Case.Id = "?";
+        // Assigned as a counted string: g++ 12 at -O2 warns falsely (-Wrestrict) on a
+        // one-character literal assigned here.
+        Case.Id.assign(1, '?');
         return Fail("expected 'case <id>', got '" + Line + "'", Line != "end");
     }
 
