@@ -1,0 +1,150 @@
+#include "SelfPlay.h"
+
+#include "PositionText.h"
+#include "StepCheck.h"
+
+#include <sstream>
+#include <utility>
+
+std::vector<TRedMove> RedMoves(TGame& Game) {
+    std::vector<TRedMove> Moves;
+    Game.CkAllHome();
+    const bool OnBar = Game.Points[RedBar].Count > 0;
+    for (std::int16_t From = 1; From <= 25; ++From) {
+        if (Game.Points[From].Color != RedColor || (OnBar && From != RedBar))
+            continue;
+        for (std::int16_t Slot = 1; Slot <= 4; ++Slot) {
+            if (Game.Rolls[Slot].Used)
+                continue;
+            const std::int16_t D = Game.Rolls[Slot].Value;
+            const std::int16_t To = TGame::CkHome(static_cast<std::int16_t>(From - D));
+            const bool Legal = To == RedTray ? Game.CanBearRed(From, D) : !Game.BluePoint(To);
+            if (!Legal)
+                continue;
+            bool Known = false;
+            for (const TRedMove& M : Moves)
+                Known = Known || (M.From == From && M.To == To);
+            if (!Known)
+                Moves.push_back({From, Slot, To});
+        }
+    }
+    return Moves;
+}
+
+void PlayRedMove(TGame& Game, const TRedMove& Move) {
+    TPoints& Points = Game.Points;
+    if (Points[Move.To].Color == BlueColor) {
+        ++Points[BlueBar].Count;
+        Points[BlueBar].Color = BlueColor;
+        --Points[Move.To].Count;
+    }
+    --Points[Move.From].Count;
+    if (Points[Move.From].Count == 0)
+        Points[Move.From].Color = NoColor;
+    Points[Move.To].Color = RedColor;
+    ++Points[Move.To].Count;
+    Game.Rolls[Move.DieSlot].Used = true;
+    --Game.MovesLeft;
+    Game.UpdateMoves();
+    Game.CkWinner();
+    if (!Game.GameOver)
+        Game.CanMove();
+}
+
+std::string ProbeCaseText(const TGame& Game, const std::string& Id) {
+    std::ostringstream Text;
+    Text << "case " << Id << "\npoints " << FormatPoints(Game.Points) << "\ndice";
+    for (int Slot = 1; Slot <= 4; ++Slot)
+        Text << ' ' << Game.Rolls[Slot].Value << ':' << (Game.Rolls[Slot].Used ? 1 : 0);
+    Text << "\nmoves " << Game.MovesLeft << "\nfirst " << (Game.FirstMove ? 1 : 0) << "\nend\n";
+    return Text.str();
+}
+
+TSelfPlay::TSelfPlay(std::uint32_t Seed) : Random(Seed) {
+    Game.SetDieSource([this] {
+        std::uniform_int_distribution<int> Die(1, 6);
+        return static_cast<std::int16_t>(Die(Random));
+    });
+    Game.ComputerMode = true;
+}
+
+bool TSelfPlay::Check(TSelfPlayStats& Stats, const std::string& What) {
+    if (auto Wrong = CheckPoints(Game.Points)) {
+        Stats.Faults.push_back(What + ": " + *Wrong + "\n" + FormatPoints(Game.Points));
+        return false;
+    }
+    return true;
+}
+
+void TSelfPlay::PlayGame(TSelfPlayStats& Stats) {
+    const std::string Name = "game " + std::to_string(Stats.Games + 1);
+    // Scores start from 0 each game so that the award can be read off them.
+    Game.BlueWins = 0;
+    Game.RedWins = 0;
+    Game.NewGame();
+    ++Stats.Games;
+    // A game of backgammon takes a few hundred single moves; far more means it never ends.
+    constexpr int MaxActions = 20000;
+    int Actions = 0;
+    while (!Game.GameOver) {
+        if (++Actions > MaxActions) {
+            Stats.Faults.push_back(Name + ": did not end");
+            return;
+        }
+        if (Window.Timer1Enabled) {
+            const bool Applies = Game.BlinkStep == 2;
+            if (Applies) {
+                if (auto Wrong = CheckBlueStep(Game, Game.Plan[Game.PlanCount])) {
+                    Stats.Faults.push_back(Name + ": illegal " + *Wrong + "\n" +
+                                           ProbeCaseText(Game, "illegal"));
+                    return;
+                }
+                ++Stats.BlueSteps;
+            }
+            const std::int16_t PlanCountBefore = Game.PlanCount;
+            Game.Timer1Timer();
+            if (Applies) {
+                if (!Check(Stats, Name + ": after a Blue step"))
+                    return;
+                // A new plan after the old one was used up is a new choice of the chain.
+                if (PlanCountBefore == 1 && Window.Timer1Enabled)
+                    ++Stats.ComputerChoices;
+            }
+        } else if (!Game.BlueTurn) {
+            if (Game.MovesLeft == 0) {
+                Game.SpeedButton2Click();
+                if (Window.Timer1Enabled)
+                    ++Stats.ComputerChoices;
+                continue;
+            }
+            const std::vector<TRedMove> Moves = RedMoves(Game);
+            if (Moves.empty()) {
+                Stats.Faults.push_back(Name + ": Red has dice but no legal move\n" +
+                                       FormatPoints(Game.Points));
+                return;
+            }
+            std::uniform_int_distribution<std::size_t> Pick(0, Moves.size() - 1);
+            const TRedMove Move = Moves[Pick(Random)];
+            ++Stats.RedMovesPlayed;
+            PlayRedMove(Game, Move);
+            if (Window.Timer1Enabled)
+                ++Stats.ComputerChoices;
+            if (!Check(Stats, Name + ": after a Red move"))
+                return;
+        } else {
+            // Blue to move, no plan playing and the game not over: the chain stopped
+            // without a plan although CanMove let it through.
+            Stats.Quirks.push_back(
+                ProbeCaseText(Game, "noplan-" + std::to_string(Stats.Quirks.size() + 1)));
+            return;
+        }
+    }
+    const int BlueAward = Game.BlueWins;
+    const int RedAward = Game.RedWins;
+    if (BlueAward >= 1 && BlueAward <= 3)
+        ++Stats.BlueWins[BlueAward];
+    else if (RedAward >= 1 && RedAward <= 3)
+        ++Stats.RedWins[RedAward];
+    else
+        Stats.Faults.push_back(Name + ": ended without an award");
+}
