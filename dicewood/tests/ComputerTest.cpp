@@ -12,6 +12,10 @@ struct TOpeningCase {
     std::vector<TPlanStep> Plan;  // Plan[1] first
 };
 
+void PrintTo(const TOpeningCase& C, std::ostream* Out) {
+    *Out << C.Die1 << "-" << C.Die2;
+}
+
 class OpeningTest : public TComputerFixture, public ::testing::WithParamInterface<TOpeningCase> {};
 
 TEST_P(OpeningTest, FirstChoicePlaysTheTableRow) {
@@ -172,6 +176,10 @@ struct TChainCase {
     std::int16_t Die1, Die2;
     std::vector<TPlanStep> Plan;
 };
+
+void PrintTo(const TChainCase& C, std::ostream* Out) {
+    *Out << C.What;
+}
 
 class ChainTest : public TComputerFixture, public ::testing::WithParamInterface<TChainCase> {};
 
