@@ -15,7 +15,7 @@
 
 namespace {
 
-// Shows nothing; notes each plan as it fires. A plan fires when Timer1 is enabled with no
+// Shows nothing; notes each plan that fires. A plan fires when Timer1 is enabled with no
 // step of an earlier plan left; the playback disables Timer1 once for every step it applies.
 class TProbeWindow : public TGameWindow {
 public:
@@ -43,6 +43,15 @@ public:
         if (StepsLeft > 0 || Game == nullptr)
             return;
         StepsLeft = Game->PlanCount;
+        PlanPending = true;
+    }
+
+    // Notes the plan that fired last. Called before the plan's first tick: by then the chain
+    // has returned, and the plan stands as it will be played.
+    void NotePendingPlan() {
+        if (!PlanPending)
+            return;
+        PlanPending = false;
         std::ostringstream Line;
         Line << "plan " << Game->PlanCount;
         for (int K = 1; K <= Game->PlanCount; ++K)
@@ -55,6 +64,7 @@ public:
     bool Timer1Enabled = false;
     bool NoMovesShown = false;
     int StepsLeft = 0;
+    bool PlanPending = false;
     std::vector<std::string> Plans;
 };
 
@@ -76,6 +86,7 @@ std::string PlayCase(const TProbeCase& Case, std::string& Error) {
             Error = "the turn did not end";
             return {};
         }
+        Window.NotePendingPlan();
         if (Game.BlinkStep == 2) {
             if (auto Wrong = CheckBlueStep(Game, Game.Plan[Game.PlanCount])) {
                 Error = "the computer planned an illegal " + *Wrong;
