@@ -76,6 +76,12 @@ bool TSelfPlay::Check(TSelfPlayStats& Stats, const std::string& What) {
     return true;
 }
 
+void TSelfPlay::NoteChoice(TSelfPlayStats& Stats) {
+    ++Stats.ComputerChoices;
+    if (Stats.SampleEvery > 0 && Stats.ComputerChoices % Stats.SampleEvery == 0)
+        Stats.Samples.push_back({Game.Points, Game.Rolls, Game.MovesLeft});
+}
+
 void TSelfPlay::PlayGame(TSelfPlayStats& Stats) {
     const std::string Name = "game " + std::to_string(Stats.Games + 1);
     // Scores start from 0 each game so that the award can be read off them.
@@ -108,13 +114,13 @@ void TSelfPlay::PlayGame(TSelfPlayStats& Stats) {
                     return;
                 // A new plan after the old one was used up is a new choice of the chain.
                 if (PlanCountBefore == 1 && Window.Timer1Enabled)
-                    ++Stats.ComputerChoices;
+                    NoteChoice(Stats);
             }
         } else if (!Game.BlueTurn) {
             if (Game.MovesLeft == 0) {
                 Game.SpeedButton2Click();
                 if (Window.Timer1Enabled)
-                    ++Stats.ComputerChoices;
+                    NoteChoice(Stats);
                 continue;
             }
             const std::vector<TRedMove> Moves = RedMoves(Game);
@@ -128,7 +134,7 @@ void TSelfPlay::PlayGame(TSelfPlayStats& Stats) {
             ++Stats.RedMovesPlayed;
             PlayRedMove(Game, Move);
             if (Window.Timer1Enabled)
-                ++Stats.ComputerChoices;
+                NoteChoice(Stats);
             if (!Check(Stats, Name + ": after a Red move"))
                 return;
         } else {

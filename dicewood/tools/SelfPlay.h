@@ -42,6 +42,13 @@ std::vector<TRedMove> RedMoves(TGame& Game);
 // Plays a Red move as a person's drop does, then hands back to the turn cycle.
 void PlayRedMove(TGame& Game, const TRedMove& Move);
 
+// The state in which the computer made one choice.
+struct TChoiceState {
+    TPoints Points;
+    TRolls Rolls;
+    std::int16_t MovesLeft;
+};
+
 // What a run of games found.
 struct TSelfPlayStats {
     int Games = 0;
@@ -55,6 +62,9 @@ struct TSelfPlayStats {
     std::vector<std::string> Faults;
     // Positions where the chain chose nothing although Blue could move, as probe cases.
     std::vector<std::string> Quirks;
+    // When SampleEvery is above 0, every SampleEvery-th choice of the computer is kept.
+    int SampleEvery = 0;
+    std::vector<TChoiceState> Samples;
 };
 
 // Plays games from NewGame in computer mode: Red by a uniform random mover, Blue by the
@@ -68,6 +78,8 @@ public:
 
 private:
     bool Check(TSelfPlayStats& Stats, const std::string& What);
+    // Counts a choice the computer has just made (the position is still the one it saw).
+    void NoteChoice(TSelfPlayStats& Stats);
 
     std::mt19937 Random;
     TQuietWindow Window;
