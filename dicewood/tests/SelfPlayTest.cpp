@@ -95,6 +95,17 @@ TEST(SelfPlayTest, GamesEndWithEveryStepLegalAndEveryPositionSound) {
     EXPECT_GT(Stats.ComputerChoices, 100);
 }
 
+TEST(SelfPlayTest, EveryRandomPositionWithAMoveGetsALegalPlan) {
+    TSelfPlay Play(99);
+    TSelfPlayStats Stats;
+    for (int T = 0; T < 500; ++T)
+        Play.PlayRandomTurn(Stats);
+    EXPECT_EQ(Stats.RandomTurns, 500);
+    EXPECT_TRUE(Stats.Faults.empty()) << Stats.Faults.front();
+    EXPECT_TRUE(Stats.Quirks.empty()) << Stats.Quirks.front();
+    EXPECT_GT(Stats.BlueSteps, 500);
+}
+
 TEST(SelfPlayTest, TheSameSeedPlaysTheSameGames) {
     TSelfPlayStats First, Second;
     TSelfPlay A(7), B2(7);

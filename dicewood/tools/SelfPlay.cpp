@@ -5,6 +5,7 @@
 
 #include <sstream>
 #include <utility>
+#include <vector>
 
 std::vector<TRedMove> RedMoves(TGame& Game) {
     std::vector<TRedMove> Moves;
@@ -153,4 +154,87 @@ void TSelfPlay::PlayGame(TSelfPlayStats& Stats) {
         ++Stats.RedWins[RedAward];
     else
         Stats.Faults.push_back(Name + ": ended without an award");
+}
+
+bool TSelfPlay::PlayOutPlan(TSelfPlayStats& Stats, const std::string& Name) {
+    // A turn has at most four dice; each plan uses at least one, each step takes 3 ticks.
+    constexpr int MaxTicks = 1000;
+    for (int Ticks = 0; Window.Timer1Enabled; ++Ticks) {
+        if (Ticks > MaxTicks) {
+            Stats.Faults.push_back(Name + ": the turn did not end");
+            return false;
+        }
+        const bool Applies = Game.BlinkStep == 2;
+        if (Applies) {
+            if (auto Wrong = CheckBlueStep(Game, Game.Plan[Game.PlanCount])) {
+                Stats.Faults.push_back(Name + ": illegal " + *Wrong + "\n" +
+                                       ProbeCaseText(Game, "illegal"));
+                return false;
+            }
+            ++Stats.BlueSteps;
+        }
+        const std::int16_t PlanCountBefore = Game.PlanCount;
+        Game.Timer1Timer();
+        if (Applies) {
+            if (!Check(Stats, Name + ": after a Blue step"))
+                return false;
+            if (PlanCountBefore == 1 && Window.Timer1Enabled)
+                NoteChoice(Stats);
+        }
+    }
+    return true;
+}
+
+void TSelfPlay::SetRandomPosition() {
+    for (TPointRec& Point : Game.Points)
+        Point = TPointRec{};
+    // A third of the positions have every Blue stone home or borne off.
+    const bool BlueHome = std::uniform_int_distribution<int>(0, 2)(Random) == 0;
+    std::vector<std::int16_t> BlueIndices{BlueTray};
+    for (std::int16_t I = BlueHome ? 19 : 0; I <= 24; ++I)
+        BlueIndices.push_back(I);
+    std::vector<std::int16_t> RedIndices{RedTray};
+    for (std::int16_t I = 1; I <= 25; ++I)
+        RedIndices.push_back(I);
+    auto Place = [this](TColor Color, const std::vector<std::int16_t>& Indices) {
+        std::uniform_int_distribution<std::size_t> Pick(0, Indices.size() - 1);
+        for (int Stone = 0; Stone < StonesPerSide;) {
+            TPointRec& Point = Game.Points[Indices[Pick(Random)]];
+            if (Point.Color != NoColor && Point.Color != Color)
+                continue;
+            Point.Color = Color;
+            ++Point.Count;
+            ++Stone;
+        }
+    };
+    Place(BlueColor, BlueIndices);
+    Place(RedColor, RedIndices);
+}
+
+void TSelfPlay::PlayRandomTurn(TSelfPlayStats& Stats) {
+    const std::string Name = "random turn " + std::to_string(++Stats.RandomTurns);
+    SetRandomPosition();
+    if (!Check(Stats, Name + ": the position made"))
+        return;
+    Game.ComputerMode = true;
+    Game.ModeCaption = "(Playing Computer)";
+    Game.BlueTurn = true;
+    Game.ComputerBusy = true;
+    Game.FirstMove = false;
+    Game.GameOver = false;
+    Game.Highlight = false;
+    Window.Timer1Enabled = false;
+    Game.RollDice();
+    if (std::uniform_int_distribution<int>(0, 3)(Random) == 0) {
+        Game.Rolls[1].Used = true;
+        --Game.MovesLeft;
+    }
+    const std::string Case = ProbeCaseText(Game, "random-" + std::to_string(Stats.RandomTurns));
+    Game.Computer();
+    if (Window.Timer1Enabled)
+        NoteChoice(Stats);
+    if (!PlayOutPlan(Stats, Name))
+        return;
+    if (Game.BlueTurn && !Game.GameOver)
+        Stats.Quirks.push_back(Case);
 }

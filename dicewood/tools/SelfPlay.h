@@ -52,6 +52,7 @@ struct TChoiceState {
 // What a run of games found.
 struct TSelfPlayStats {
     int Games = 0;
+    int RandomTurns = 0;
     // Wins by award: index 1 single, 2 gammon, 3 backgammon.
     int BlueWins[4] = {0, 0, 0, 0};
     int RedWins[4] = {0, 0, 0, 0};
@@ -75,9 +76,15 @@ public:
     explicit TSelfPlay(std::uint32_t Seed);
     // Plays one game to its end (or to the first fault) and adds it to Stats.
     void PlayGame(TSelfPlayStats& Stats);
+    // Plays one computer turn from a random sound position with a random roll (sometimes
+    // with one die already played), checking it as a game's turns are checked.
+    void PlayRandomTurn(TSelfPlayStats& Stats);
 
 private:
     bool Check(TSelfPlayStats& Stats, const std::string& What);
+    // Ticks Timer1 while it runs, checking every step; false after a fault.
+    bool PlayOutPlan(TSelfPlayStats& Stats, const std::string& Name);
+    void SetRandomPosition();
     // Counts a choice the computer has just made (the position is still the one it saw).
     void NoteChoice(TSelfPlayStats& Stats);
 

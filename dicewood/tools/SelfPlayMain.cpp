@@ -21,7 +21,10 @@ std::optional<long long> ParseCount(const std::string& Text) {
 }
 
 int Usage() {
-    std::cerr << "usage: dicewood-selfplay [--games N] [--seed S]\n";
+    std::cerr << "usage: dicewood-selfplay [--games N] [--positions N] [--seed S]\n"
+                 "  --games N      play N games from the start (default 1000)\n"
+                 "  --positions N  also play one computer turn from each of N random positions\n"
+                 "  --seed S       seed of the dice and of Red's choices (default 1)\n";
     return 2;
 }
 
@@ -29,14 +32,15 @@ int Usage() {
 
 int main(int argc, char* argv[]) {
     long long Games = 1000;
+    long long Positions = 0;
     long long Seed = 1;
     for (int I = 1; I < argc; ++I) {
         const std::string Arg = argv[I];
-        if ((Arg == "--games" || Arg == "--seed") && I + 1 < argc) {
+        if ((Arg == "--games" || Arg == "--positions" || Arg == "--seed") && I + 1 < argc) {
             const auto Value = ParseCount(argv[++I]);
             if (!Value || (Arg == "--seed" && *Value > 0xFFFFFFFFLL))
                 return Usage();
-            (Arg == "--games" ? Games : Seed) = *Value;
+            (Arg == "--games" ? Games : Arg == "--positions" ? Positions : Seed) = *Value;
         } else {
             return Usage();
         }
@@ -49,6 +53,11 @@ int main(int argc, char* argv[]) {
         Play.PlayGame(Stats);
     const double Seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();
+    const auto PositionsStart = std::chrono::steady_clock::now();
+    for (long long P = 0; P < Positions; ++P)
+        Play.PlayRandomTurn(Stats);
+    const double PositionSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - PositionsStart).count();
 
     std::printf("games %d seed %lld in %.3f s: %.0f games/s\n", Stats.Games, Seed, Seconds,
                 Seconds > 0 ? Stats.Games / Seconds : 0.0);
@@ -56,6 +65,9 @@ int main(int argc, char* argv[]) {
                 Stats.BlueWins[2], Stats.BlueWins[3]);
     std::printf("red (random) wins:    single %d gammon %d backgammon %d\n", Stats.RedWins[1],
                 Stats.RedWins[2], Stats.RedWins[3]);
+    if (Positions > 0)
+        std::printf("random positions %d, each a computer turn played out, in %.3f s\n",
+                    Stats.RandomTurns, PositionSeconds);
     std::printf("computer choices %lld, blue steps %lld, red moves %lld\n", Stats.ComputerChoices,
                 Stats.BlueSteps, Stats.RedMovesPlayed);
     std::printf("faults %zu, positions without a plan %zu\n", Stats.Faults.size(),
