@@ -1,5 +1,7 @@
 #include "Game.h"
 
+#include <cassert>
+
 // One tick of Timer1 while the computer plays its plan. Each step takes three ticks: source
 // marked, destination marked, source marked again; on the third the stone moves.
 void TGame::Timer1Timer() {
@@ -22,6 +24,8 @@ void TGame::Timer1Timer() {
     Win.SetTimer1Enabled(false);
 
     TPointRec& From = Points[S.From];
+    // The strategies plan only from an index holding a Blue stone.
+    assert(From.Color == BlueColor && From.Count > 0);
     --From.Count;
     if (From.Count == 0)
         From.Color = NoColor;
