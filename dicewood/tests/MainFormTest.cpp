@@ -423,6 +423,85 @@ TEST_F(TFormTest, TwoPlayersPassTheTurnOnAForfeit) {
     EXPECT_EQ(Child<QLabel>("MovesLbl").text(), QStringLiteral("1 2 "));
 }
 
+TEST_F(TFormTest, ComputerTurnPlaysBackThroughTimer1) {
+    TTestForm& F = Open();
+    TGame& G = F.Game();
+    Child<QScrollBar>("ScrollBar1").setValue(2000);
+    ASSERT_EQ(F.Timer1().interval(), 200);
+    // Red is stuck on its bar behind a wall of Blue points, so it forfeits at once and the
+    // computer plays 6 and 5 with its last two stones running home.
+    for (TPointRec& P : G.Points)
+        P = TPointRec{};
+    G.Points[RedBar] = {RedColor, 1};
+    G.Points[3] = {RedColor, 14};
+    for (std::int16_t P = 19; P <= 24; ++P)
+        G.Points[P] = {BlueColor, 2};
+    G.Points[10] = {BlueColor, 2};
+    G.Points[BlueTray] = {BlueColor, 1};
+    G.FirstMove = false; // the opening replies suit only the starting position
+    std::vector<std::string> CaptionsDuringMessages;
+    F.OnInformation = [&](const QString&) { CaptionsDuringMessages.push_back(Caption()); };
+    Dice = {1, 2, 6, 5};
+    Click("SpeedButton2");
+    ASSERT_EQ(F.Informations.size(), 1u);
+    EXPECT_EQ(F.Informations[0], QStringLiteral("Sorry, no moves!"));
+    EXPECT_EQ(Caption(), "Backgammon (Playing Computer) Computer's Thinking");
+    EXPECT_TRUE(G.ComputerBusy);
+    ASSERT_TRUE(F.Timer1().isActive()) << "the computer's plan waits for the timer";
+    ASSERT_GE(G.PlanCount, 1);
+    const TPlanStep First = G.Plan[G.PlanCount];
+    const TPoints Before = G.Points;
+
+    // Roll and the board ignore the person meanwhile.
+    Click("SpeedButton2");
+    EXPECT_EQ(Dice.size(), 0u);
+
+    // The first tick marks the source, and nothing has moved yet.
+    QTest::qWait(300);
+    EXPECT_EQ(G.BlinkStep, 1);
+    EXPECT_EQ(G.Points, Before);
+
+    QElapsedTimer Clock;
+    Clock.start();
+    while (G.ComputerBusy && Clock.elapsed() < 10000)
+        QTest::qWait(20);
+    EXPECT_FALSE(G.ComputerBusy);
+    EXPECT_EQ(Caption(), "Backgammon (Playing Computer) Red Stone's Turn");
+    EXPECT_LT(G.Points[First.From].Count, Before[First.From].Count);
+    auto BluePips = [](const TPoints& Points) {
+        int Pips = 0;
+        for (std::int16_t P = 0; P <= 24; ++P)
+            if (Points[P].Color == BlueColor)
+                Pips += (25 - P) * Points[P].Count;
+        return Pips;
+    };
+    EXPECT_EQ(BluePips(Before) - BluePips(G.Points), 11) << "both dice played";
+    EXPECT_EQ(G.MovesLeft, 0);
+    EXPECT_FALSE(F.Timer1().isActive());
+    EXPECT_EQ(Child<QLabel>("MovesLbl").text(), QString());
+}
+
+TEST_F(TFormTest, NewGameStopsThePlayback) {
+    TTestForm& F = Open();
+    TGame& G = F.Game();
+    for (TPointRec& P : G.Points)
+        P = TPointRec{};
+    G.Points[RedBar] = {RedColor, 1};
+    G.Points[3] = {RedColor, 14};
+    for (std::int16_t P = 19; P <= 24; ++P)
+        G.Points[P] = {BlueColor, 2};
+    G.Points[10] = {BlueColor, 3};
+    G.FirstMove = false;
+    Dice = {1, 2, 6, 5};
+    Click("SpeedButton2");
+    ASSERT_TRUE(F.Timer1().isActive());
+    Click("NewBtn");
+    EXPECT_FALSE(F.Timer1().isActive());
+    EXPECT_FALSE(G.ComputerBusy);
+    EXPECT_EQ(Caption(), "Backgammon (Playing Computer) Red Stone's Turn");
+    EXPECT_EQ(G.Points[6].Count, 5) << "the starting position";
+}
+
 TEST_F(TFormTest, WinnerTextsAndNewScores) {
     TTestForm& F = Open();
     TGame& G = F.Game();
