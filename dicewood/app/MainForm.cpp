@@ -82,7 +82,10 @@ TMainForm::TMainForm(std::optional<TSettingsFiles> SettingsFiles, QWidget* Paren
     FormCreate();
 }
 
-TMainForm::~TMainForm() = default;
+TMainForm::~TMainForm() {
+    // The board widget is a child and outlives the painter by a moment.
+    Ui->Board->SetPainter(nullptr);
+}
 
 void TMainForm::FormCreate() {
     const TSettings Settings = LoadSettingsFile(Files.ReadFrom);
