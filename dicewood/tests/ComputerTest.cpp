@@ -97,6 +97,16 @@ TEST_F(TComputerFixture, BlockedOpeningRollFallsToTheChainAndTheTableIsNotAskedA
     EXPECT_EQ(PlanSteps(), (std::vector<TPlanStep>{{12, 2, 17}}));
 }
 
+TEST_F(TComputerFixture, AFirstRollWithNoMoveLeavesTheTableForTheNextTurn) {
+    // Red holds 7, 18 and 23: Blue's 6-6 cannot be played at all.
+    SetPosition({{1, B, 2}, {12, B, 5}, {17, B, 3}, {19, B, 5}, {7, R, 5}, {18, R, 5}, {23, R, 5}});
+    SetDice(6, 6);
+    Game.FirstMove = true;
+    Game.Computer();
+    EXPECT_EQ(Window.Messages, (std::vector<std::string>{"Computer has no moves!"}));
+    EXPECT_TRUE(Game.FirstMove) << "the table is consulted only by a choice that can move";
+}
+
 // --- The bar ---
 
 TEST_F(TComputerFixture, OneStoneOnTheBarWithDieOneMakingThePointIsExchanged) {
