@@ -1,0 +1,18 @@
+#pragma once
+
+#include "FileItem.h"
+
+#include <cstdint>
+#include <vector>
+
+// Compares two names byte by byte, 'A' to 'Z' folded to 'a' to 'z' and every byte taken as
+// unsigned; a name that ends first is the smaller. Returns -1, 0 or +1.
+int CompareNames(const std::string& A, const std::string& B);
+
+// The order of two rows by a column (0 name, 1 size, 2 created, 3 modified): -1 puts `A`
+// first, 0 means equal, +1 puts `B` first. An unknown time comes before every known one.
+int CompareFileItems(const FileItem& A, const FileItem& B, int Column);
+
+// Sorts the rows ascending by `Column`, keeping the earlier order of rows with equal keys, and
+// returns where each row came from: after the call Rows[i] was row Result[i] before it.
+std::vector<std::uint32_t> SortFileItems(std::vector<FileItem>& Rows, int Column);
