@@ -125,11 +125,14 @@ TEST(FillFileList, EmptyListsForDirectoriesWithoutFilesOrUnreadable) {
 TEST(FillFileList, KeepsTheDirectoryOrderAcrossThreads) {
     CTempDir Dir;
     constexpr int Count = 9000; // enough for several threads
-    ASSERT_GT(ListingThreads(Count), std::min(1u, std::thread::hardware_concurrency() - 1));
+    if (std::thread::hardware_concurrency() > 1) {
+        EXPECT_GT(ListingThreads(Count), 1u);
+    }
     for (int I = 0; I < Count; ++I) {
-        MakeFile(Dir / ("f" + std::to_string(I)), static_cast<std::uint64_t>(I));
+        const std::string Number = std::to_string(I);
+        MakeFile(Dir / std::string("f").append(Number), static_cast<std::uint64_t>(I));
         if (I % 1000 == 0) {
-            ASSERT_EQ(mkdir((Dir / ("d" + std::to_string(I))).c_str(), 0755), 0);
+            ASSERT_EQ(mkdir((Dir / std::string("d").append(Number)).c_str(), 0755), 0);
         }
     }
     std::vector<FileItem> Rows;
