@@ -25,7 +25,9 @@ public:
     void sort(int Column, Qt::SortOrder Order = Qt::AscendingOrder) override;
 
     void InsertColumn(int Index, const QString& Heading, int Format);
-    int ColumnFormat(int Column) const { return m_Columns[static_cast<std::size_t>(Column)].Format; }
+    int ColumnFormat(int Column) const {
+        return m_Columns[static_cast<std::size_t>(Column)].Format;
+    }
 
     // Replaces every row with `Rows`.
     void SetRows(std::vector<FileItem> Rows);

@@ -11,10 +11,12 @@ CMainFrame::CMainFrame(QWidget* Parent) : QMainWindow(Parent), m_View(new CMyLis
     resize(640, 480);
 
     m_FileMenu = menuBar()->addMenu(QStringLiteral("&File"));
-    AddAction(m_FileMenu, ID_FILE_NEW, QStringLiteral("&New\tCtrl+N"), {QKeySequence(Qt::CTRL | Qt::Key_N)});
+    AddAction(m_FileMenu, ID_FILE_NEW, QStringLiteral("&New\tCtrl+N"),
+              {QKeySequence(Qt::CTRL | Qt::Key_N)});
     AddAction(m_FileMenu, ID_FILE_OPEN, QStringLiteral("&Open...\tCtrl+O"),
               {QKeySequence(Qt::CTRL | Qt::Key_O)});
-    AddAction(m_FileMenu, ID_FILE_SAVE, QStringLiteral("&Save\tCtrl+S"), {QKeySequence(Qt::CTRL | Qt::Key_S)});
+    AddAction(m_FileMenu, ID_FILE_SAVE, QStringLiteral("&Save\tCtrl+S"),
+              {QKeySequence(Qt::CTRL | Qt::Key_S)});
     AddAction(m_FileMenu, ID_FILE_SAVE_AS, QStringLiteral("Save &As..."), {});
     m_FileMenu->addSeparator();
     AddAction(m_FileMenu, ID_FILE_PRINT, QStringLiteral("&Print...\tCtrl+P"),

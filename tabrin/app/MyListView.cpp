@@ -14,7 +14,9 @@
 
 namespace {
 
-QRect ToQRect(const CellRect& R) { return QRect(R.left, R.top, R.right - R.left, R.bottom - R.top); }
+QRect ToQRect(const CellRect& R) {
+    return QRect(R.left, R.top, R.right - R.left, R.bottom - R.top);
+}
 
 QString ToQString(const std::u16string& Text, std::size_t Units) {
     return QString::fromRawData(reinterpret_cast<const QChar*>(Text.data()),
@@ -128,8 +130,10 @@ void CMyListView::OnInitialUpdate() {
             int Format;
             int Width;
         };
-        static constexpr ColumnDef Defs[] = {
-            {"File Name", 0, 192}, {"Size", 1, 128}, {"Created", 2, 128}, {"Last Modified", 2, 128}};
+        static constexpr ColumnDef Defs[] = {{"File Name", 0, 192},
+                                             {"Size", 1, 128},
+                                             {"Created", 2, 128},
+                                             {"Last Modified", 2, 128}};
         for (int C = 0; C < 4; ++C) {
             m_Model->InsertColumn(C, QString::fromLatin1(Defs[C].Heading), Defs[C].Format);
             m_Header->resizeSection(C, Defs[C].Width);
@@ -146,17 +150,25 @@ void CMyListView::FillFileList() {
     verticalScrollBar()->setValue(0);
 }
 
-void CMyListView::OnColumnClick(int Column) { m_Model->sort(Column); }
+void CMyListView::OnColumnClick(int Column) {
+    m_Model->sort(Column);
+}
 
-int CMyListView::MeasureItem() const { return fontMetrics().height() + 6; }
+int CMyListView::MeasureItem() const {
+    return fontMetrics().height() + 6;
+}
 
-int CMyListView::FirstVisibleRow() const { return verticalScrollBar()->value(); }
+int CMyListView::FirstVisibleRow() const {
+    return verticalScrollBar()->value();
+}
 
 int CMyListView::VisibleRows() const {
     return std::max(1, viewport()->height() / MeasureItem());
 }
 
-int CMyListView::TotalWidth() const { return m_Header->length(); }
+int CMyListView::TotalWidth() const {
+    return m_Header->length();
+}
 
 int CMyListView::RowAt(int Y) const {
     if (Y < 0)
@@ -262,15 +274,20 @@ QModelIndex CMyListView::moveCursor(CursorAction Action, Qt::KeyboardModifiers) 
     return m_Model->index(std::clamp(Next, 0, Count - 1), 0);
 }
 
-int CMyListView::horizontalOffset() const { return horizontalScrollBar()->value(); }
+int CMyListView::horizontalOffset() const {
+    return horizontalScrollBar()->value();
+}
 
-int CMyListView::verticalOffset() const { return FirstVisibleRow() * MeasureItem(); }
+int CMyListView::verticalOffset() const {
+    return FirstVisibleRow() * MeasureItem();
+}
 
 void CMyListView::setSelection(const QRect& Rect, QItemSelectionModel::SelectionFlags Flags) {
     const QRect R = Rect.normalized();
     const int Count = m_Model->rowCount();
     QItemSelection Selection;
-    if (Count > 0 && m_Model->columnCount() > 0 && R.bottom() >= 0 && R.left() < TotalWidth() - horizontalOffset()) {
+    if (Count > 0 && m_Model->columnCount() > 0 && R.bottom() >= 0 &&
+        R.left() < TotalWidth() - horizontalOffset()) {
         const int Top = RowAt(std::max(0, R.top()));
         int Bottom = RowAt(R.bottom());
         if (Bottom < 0)
@@ -335,7 +352,8 @@ void CMyListView::paintEvent(QPaintEvent* Event) {
     const RowColumns Layout = Columns();
     const int Height = MeasureItem();
     const int First = FirstVisibleRow() + std::max(0, Exposed.top()) / Height;
-    const int Last = std::min(m_Model->rowCount() - 1, FirstVisibleRow() + Exposed.bottom() / Height);
+    const int Last =
+        std::min(m_Model->rowCount() - 1, FirstVisibleRow() + Exposed.bottom() / Height);
     const QModelIndex Current = currentIndex();
     const bool HasFocus = hasFocus();
     for (int Row = First; Row <= Last; ++Row) {
@@ -358,8 +376,8 @@ bool CMyListView::viewportEvent(QEvent* Event) {
         if (Index.isValid()) {
             const std::u16string Text = DisplayText(m_Model->Item(Index.row()), Index.column());
             const QFontMetrics Metrics(font());
-            const ShortenedText How =
-                ShortenCellText(Text, m_Header->sectionSize(Index.column()), [&](std::size_t Units) {
+            const ShortenedText How = ShortenCellText(
+                Text, m_Header->sectionSize(Index.column()), [&](std::size_t Units) {
                     return Metrics.horizontalAdvance(ToQString(Text, Text.size()),
                                                      static_cast<int>(Units));
                 });

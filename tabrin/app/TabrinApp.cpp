@@ -57,7 +57,9 @@ QString Why(const QString& Path, const QString& Reason) {
 
 } // namespace
 
-std::unique_ptr<CShellPrompts> MakeDialogPrompts() { return std::make_unique<CDialogPrompts>(); }
+std::unique_ptr<CShellPrompts> MakeDialogPrompts() {
+    return std::make_unique<CDialogPrompts>();
+}
 
 CTabrinApp::CTabrinApp(QString SettingsPath, std::unique_ptr<CShellPrompts> Prompts)
     : m_Prompts(std::move(Prompts)), m_RecentFiles(std::move(SettingsPath), RecentFileCount) {}
@@ -78,8 +80,7 @@ int CTabrinApp::InitInstance(const QStringList& Arguments) {
     const std::optional<ShellCommand> Command = ParseCommandLine(Args);
     if (!Command) {
         const QString Program = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
-        std::fputs(UsageText(Program.isEmpty() ? "tabrin" : Program.toStdString()).c_str(),
-                   stderr);
+        std::fputs(UsageText(Program.isEmpty() ? "tabrin" : Program.toStdString()).c_str(), stderr);
         return 2;
     }
 
@@ -214,4 +215,6 @@ void CTabrinApp::OnAppAbout() {
     Dialog.exec();
 }
 
-void CTabrinApp::OnAppExit() { m_Frame->close(); }
+void CTabrinApp::OnAppExit() {
+    m_Frame->close();
+}

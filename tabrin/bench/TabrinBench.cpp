@@ -23,8 +23,8 @@
 #include <malloc.h>
 #include <random>
 #include <spawn.h>
-#include <thread>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <dirent.h>
@@ -39,7 +39,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double Seconds(Clock::duration D) { return std::chrono::duration<double>(D).count(); }
+double Seconds(Clock::duration D) {
+    return std::chrono::duration<double>(D).count();
+}
 
 double Median(std::vector<double> Values) {
     std::sort(Values.begin(), Values.end());
@@ -49,9 +51,9 @@ double Median(std::vector<double> Values) {
 // Names of varied length and make-up, sharing prefixes the way real names do; unique by a
 // counter part.
 std::string MakeName(std::mt19937_64& Random, std::size_t Index) {
-    static const char* const Words[] = {"report", "Report", "data", "IMG", "config", "backup",
-                                        "notes",  "a",      "x11",  "lib", "photo",  "invoice",
-                                        "Draft",  "_tmp",   "log",  "caf\xC3\xA9", "zeta"};
+    static const char* const Words[] = {
+        "report", "Report", "data",    "IMG",   "config", "backup", "notes",       "a",   "x11",
+        "lib",    "photo",  "invoice", "Draft", "_tmp",   "log",    "caf\xC3\xA9", "zeta"};
     static const char* const Extensions[] = {".txt", ".conf", ".png", ".so", "", ".tar.gz", ".log"};
     std::string Name;
     const int Parts = 1 + static_cast<int>(Random() % 4);
@@ -81,7 +83,8 @@ std::vector<FileItem> MakeRows(std::size_t Count) {
                                         600'000'000,
                                     static_cast<std::uint32_t>(Random() % 1'000'000'000));
         };
-        Rows.push_back(FileItem{MakeName(Random, I), Random() % (std::uint64_t{1} << (Random() % 36)),
+        Rows.push_back(FileItem{MakeName(Random, I),
+                                Random() % (std::uint64_t{1} << (Random() % 36)),
                                 Random() % 5 == 0 ? FileTime{} : When(), When()});
     }
     return Rows;
@@ -104,7 +107,8 @@ bool Generate(const std::string& Dir, std::size_t Count) {
             close(Fd);
             return false;
         }
-        const std::int64_t When = static_cast<std::int64_t>(Random() % 4'000'000'000ULL) - 600'000'000;
+        const std::int64_t When =
+            static_cast<std::int64_t>(Random() % 4'000'000'000ULL) - 600'000'000;
         const timespec Times[2] = {{When, 0}, {When, static_cast<long>(Random() % 1'000'000'000)}};
         futimens(Fd, Times);
         close(Fd);

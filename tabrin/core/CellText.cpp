@@ -3,8 +3,8 @@
 #include <cassert>
 #include <charconv>
 #include <cstdio>
-#include <cwchar>
 #include <ctime>
+#include <cwchar>
 #include <vector>
 
 std::string FormatCalendarTime(const CalendarTime& Time) {
@@ -69,7 +69,9 @@ void AppendUtf16(std::u16string& Out, char32_t Code) {
     }
 }
 
-bool IsLowSurrogate(char16_t Unit) { return Unit >= 0xDC00 && Unit <= 0xDFFF; }
+bool IsLowSurrogate(char16_t Unit) {
+    return Unit >= 0xDC00 && Unit <= 0xDFFF;
+}
 
 } // namespace
 

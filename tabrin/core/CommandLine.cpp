@@ -8,7 +8,8 @@ std::optional<ShellCommand> ParseCommandLine(const std::vector<std::string>& Arg
         if (First == "-p" && Arguments.size() == 2)
             return ShellCommand{ShellCommand::Kind::FilePrint, Arguments[1], {}};
         if (First == "-pt" && Arguments.size() == 5)
-            return ShellCommand{ShellCommand::Kind::FilePrintTo, Arguments[1],
+            return ShellCommand{ShellCommand::Kind::FilePrintTo,
+                                Arguments[1],
                                 {Arguments[2], Arguments[3], Arguments[4]}};
         return std::nullopt;
     }

@@ -17,7 +17,9 @@ constexpr std::array<unsigned char, 256> MakeFold() {
 }
 constexpr std::array<unsigned char, 256> Fold = MakeFold();
 
-int Sign(std::int64_t A, std::int64_t B) { return A < B ? -1 : (A > B ? 1 : 0); }
+int Sign(std::int64_t A, std::int64_t B) {
+    return A < B ? -1 : (A > B ? 1 : 0);
+}
 
 // A sort key: the first eight folded bytes of a name (zero-padded, big-endian, so that
 // integer order is byte order) or a number, plus the row's earlier position. The position

@@ -38,8 +38,8 @@ void DrawCellText(RowSurface& Surface, std::u16string Text, const CellRect& Row,
 
 void DrawItem(RowSurface& Surface, const FileItem* Item, CellRect Row, RowState State,
               const RowColumns& Columns) {
-    Surface.FillRect(Row, Surface.GetSysColor(State.selected ? SysColor::Highlight
-                                                             : SysColor::Window));
+    Surface.FillRect(Row,
+                     Surface.GetSysColor(State.selected ? SysColor::Highlight : SysColor::Window));
     if (State.focused)
         Surface.DrawFocusRect(Row);
     if (Item == nullptr)

@@ -15,16 +15,12 @@ TEST(FormatCalendarTime, TwelveHourClockAndTwoDigitFields) {
         const char* Expected;
     };
     const Case Cases[] = {
-        {{1996, 8, 27, 15, 5}, "8/27/96 (3:05p)"},
-        {{2001, 1, 5, 0, 7}, "1/05/01 (12:07a)"},
-        {{2000, 3, 9, 12, 0}, "3/09/00 (12:00p)"}, // noon, and the year 2000
+        {{1996, 8, 27, 15, 5}, "8/27/96 (3:05p)"},   {{2001, 1, 5, 0, 7}, "1/05/01 (12:07a)"},
+        {{2000, 3, 9, 12, 0}, "3/09/00 (12:00p)"},   // noon, and the year 2000
         {{2009, 12, 31, 0, 0}, "12/31/09 (12:00a)"}, // midnight, and 2009
-        {{2024, 6, 1, 23, 59}, "6/01/24 (11:59p)"},
-        {{2024, 6, 1, 1, 0}, "6/01/24 (1:00a)"},
-        {{2024, 6, 1, 11, 59}, "6/01/24 (11:59a)"},
-        {{2024, 6, 1, 13, 0}, "6/01/24 (1:00p)"},
-        {{1969, 7, 20, 20, 17}, "7/20/69 (8:17p)"},
-        {{2100, 1, 1, 0, 0}, "1/01/00 (12:00a)"},
+        {{2024, 6, 1, 23, 59}, "6/01/24 (11:59p)"},  {{2024, 6, 1, 1, 0}, "6/01/24 (1:00a)"},
+        {{2024, 6, 1, 11, 59}, "6/01/24 (11:59a)"},  {{2024, 6, 1, 13, 0}, "6/01/24 (1:00p)"},
+        {{1969, 7, 20, 20, 17}, "7/20/69 (8:17p)"},  {{2100, 1, 1, 0, 0}, "1/01/00 (12:00a)"},
         {{-5, 1, 1, 0, 0}, "1/01/95 (12:00a)"}, // the year's last two digits, never negative
     };
     for (const Case& C : Cases)
@@ -60,14 +56,16 @@ TEST(FormatFileTime, LocalTimeOfTheFilesOwnDateOverTheWholeRange) {
         EXPECT_EQ(FormatFileTime(FileTimeFromUnix(-1, 500'000'000)), "12/31/69 (11:59p)");
         EXPECT_EQ(FormatFileTime(FileTimeFromUnix(2'147'483'647LL + 60, 0)), "1/19/38 (3:15a)");
         EXPECT_EQ(FormatFileTime(FileTimeFromUnix(4'102'444'800LL, 0)), "1/01/00 (12:00a)"); // 2100
-        EXPECT_EQ(FormatFileTime(FileTime{0}), "1/01/01 (12:00a)"); // 1601
+        EXPECT_EQ(FormatFileTime(FileTime{0}), "1/01/01 (12:00a)");                          // 1601
         EXPECT_EQ(FormatFileTime(FileTime{}), "");
     }
     {
         // Central European time: the offset of each date, not of today.
         const InTimeZone Cet("CET-1CEST,M3.5.0,M10.5.0/3");
-        EXPECT_EQ(FormatFileTime(FileTimeFromUnix(1'704'110'400, 0)), "1/01/24 (1:00p)"); // 12:00 UTC
-        EXPECT_EQ(FormatFileTime(FileTimeFromUnix(1'719'835'200, 0)), "7/01/24 (2:00p)"); // 12:00 UTC
+        EXPECT_EQ(FormatFileTime(FileTimeFromUnix(1'704'110'400, 0)),
+                  "1/01/24 (1:00p)"); // 12:00 UTC
+        EXPECT_EQ(FormatFileTime(FileTimeFromUnix(1'719'835'200, 0)),
+                  "7/01/24 (2:00p)"); // 12:00 UTC
     }
 }
 
@@ -99,9 +97,11 @@ TEST(DecodeName, InvalidBytesBecomeReplacementCharacters) {
         {"a&b c", u"a&b c"},
         {"caf\xC3\xA9", u"caf\u00E9"},
         {"\xF0\x9F\x93\x81", u"\U0001F4C1"},
-        {"a\xFF" "b", u"a\uFFFDb"},
-        {"\xC3", u"\uFFFD"},            // cut short at the end
-        {"\xC3(", u"\uFFFD("},          // a lead byte without its follower
+        {"a\xFF"
+         "b",
+         u"a\uFFFDb"},
+        {"\xC3", u"\uFFFD"},                     // cut short at the end
+        {"\xC3(", u"\uFFFD("},                   // a lead byte without its follower
         {"\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"}, // an encoded surrogate is not a character
     };
     for (const Case& C : Cases)
@@ -110,7 +110,9 @@ TEST(DecodeName, InvalidBytesBecomeReplacementCharacters) {
 }
 
 // Ten pixels a unit: "ABCDE" is 50 pixels wide.
-int FixedWidth(std::size_t Units) { return static_cast<int>(Units) * 10; }
+int FixedWidth(std::size_t Units) {
+    return static_cast<int>(Units) * 10;
+}
 
 std::u16string Shorten(std::u16string_view Text, int Width,
                        const std::function<int(std::size_t)>& PrefixWidth = FixedWidth) {
@@ -130,8 +132,8 @@ TEST(ShortenCellText, DropsCharactersWhileWiderThanTheColumnLessEight) {
         {u"ABCDEFGH", 67, u"ABCD..."},
         {u"ABCDEFGH", 68, u"ABCDE..."},
         {u"ABCDEFGH", 88, u"ABCDEFGH"},
-        {u"AB", 17, u"..."},            // A fits, then is dropped as the one more
-        {u"A", 7, u"..."},              // narrower than 8 pixels: nothing is left
+        {u"AB", 17, u"..."}, // A fits, then is dropped as the one more
+        {u"A", 7, u"..."},   // narrower than 8 pixels: nothing is left
         {u"ABCDEFGH", 0, u"..."},
         {u"ABC", -20, u"..."},
         {u"", 0, u""},

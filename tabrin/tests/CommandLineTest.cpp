@@ -29,7 +29,8 @@ TEST(ParseCommandLine, FileNamesAndPrintSwitches) {
     };
     for (const Case& C : Cases) {
         const std::optional<ShellCommand> Parsed = ParseCommandLine(C.Arguments);
-        ASSERT_EQ(Parsed.has_value(), C.Expected.has_value()) << testing::PrintToString(C.Arguments);
+        ASSERT_EQ(Parsed.has_value(), C.Expected.has_value())
+            << testing::PrintToString(C.Arguments);
         if (Parsed) {
             EXPECT_EQ(Parsed->kind, *C.Expected);
             EXPECT_EQ(Parsed->file, C.File);

@@ -7,7 +7,9 @@
 
 namespace {
 
-FileItem Named(std::string Name) { return FileItem{std::move(Name), 0, {}, {}}; }
+FileItem Named(std::string Name) {
+    return FileItem{std::move(Name), 0, {}, {}};
+}
 
 TEST(CompareFileItems, NamesFoldOnlyAsciiLettersAndCompareBytesUnsigned) {
     struct Case {
@@ -17,10 +19,10 @@ TEST(CompareFileItems, NamesFoldOnlyAsciiLettersAndCompareBytesUnsigned) {
     };
     const Case Cases[] = {
         {"README.TXT", "readme.txt", 0},
-        {"A_B", "AB", -1},        // '_' lies below the folded 'b'
-        {"[", "a", -1},           // so do the other five between 'Z' and 'a'
-        {"Zeta", "alpha", 1},     // folded to lower case, not upper
-        {"abc", "abcd", -1},      // the name that ends first is smaller
+        {"A_B", "AB", -1},    // '_' lies below the folded 'b'
+        {"[", "a", -1},       // so do the other five between 'Z' and 'a'
+        {"Zeta", "alpha", 1}, // folded to lower case, not upper
+        {"abc", "abcd", -1},  // the name that ends first is smaller
         {"", "a", -1},
         {"\xC3\xA9t\xC3\xA9", "zebra", 1}, // bytes above 0x7F after every ASCII letter
         {"\xC3\x89", "\xC3\xA9", -1},      // non-ASCII letters are not folded
@@ -34,8 +36,8 @@ TEST(CompareFileItems, NamesFoldOnlyAsciiLettersAndCompareBytesUnsigned) {
 }
 
 TEST(CompareFileItems, SizesAreWholeUnsigned64BitLengths) {
-    const std::uint64_t Ordered[] = {0, 1, 2'147'483'648ULL, 3'000'000'000ULL, 4'294'967'296ULL,
-                                     5'368'709'120ULL, UINT64_MAX};
+    const std::uint64_t Ordered[] = {
+        0, 1, 2'147'483'648ULL, 3'000'000'000ULL, 4'294'967'296ULL, 5'368'709'120ULL, UINT64_MAX};
     for (std::size_t I = 0; I + 1 < std::size(Ordered); ++I) {
         const FileItem Smaller{"a", Ordered[I], {}, {}};
         const FileItem Larger{"a", Ordered[I + 1], {}, {}};
@@ -46,9 +48,12 @@ TEST(CompareFileItems, SizesAreWholeUnsigned64BitLengths) {
 }
 
 TEST(CompareFileItems, TimesOrderUnknownFirstThenPastToFuture) {
-    const FileTime Ordered[] = {FileTime{}, FileTimeFromUnix(-20'000'000'000LL, 0),
-                                FileTimeFromUnix(-1, 999'999'900), FileTimeFromUnix(0, 0),
-                                FileTimeFromUnix(0, 100), FileTimeFromUnix(4'102'444'800LL, 0)};
+    const FileTime Ordered[] = {FileTime{},
+                                FileTimeFromUnix(-20'000'000'000LL, 0),
+                                FileTimeFromUnix(-1, 999'999'900),
+                                FileTimeFromUnix(0, 0),
+                                FileTimeFromUnix(0, 100),
+                                FileTimeFromUnix(4'102'444'800LL, 0)};
     for (std::size_t I = 0; I + 1 < std::size(Ordered); ++I) {
         for (int Column : {2, 3}) {
             FileItem Earlier{"a", 0, Ordered[I], Ordered[I]};
@@ -76,8 +81,9 @@ std::vector<FileItem> RandomRows(std::size_t Count, unsigned Seed) {
         if (Random() % 3 == 0)
             Name = "common-prefix-of-many-names-" + Name;
         const auto Time = [&] {
-            return Random() % 7 == 0 ? FileTime{}
-                                     : FileTimeFromUnix(static_cast<std::int64_t>(Random() % 40) - 20, 0);
+            return Random() % 7 == 0
+                       ? FileTime{}
+                       : FileTimeFromUnix(static_cast<std::int64_t>(Random() % 40) - 20, 0);
         };
         Rows.push_back(FileItem{Name, Random() % 30, Time(), Time()});
     }
@@ -102,7 +108,8 @@ TEST(SortFileItems, EqualsAStableSortByCompareFileItems) {
             ASSERT_EQ(Sorted.size(), Expected.size());
             ASSERT_EQ(From.size(), Sorted.size());
             for (std::size_t I = 0; I < Sorted.size(); ++I) {
-                ASSERT_EQ(Sorted[I].name, Expected[I].name) << Count << " rows, column " << Column << ", row " << I;
+                ASSERT_EQ(Sorted[I].name, Expected[I].name)
+                    << Count << " rows, column " << Column << ", row " << I;
                 ASSERT_EQ(Sorted[I].size, Expected[I].size);
                 ASSERT_EQ(Sorted[I].created, Expected[I].created);
                 ASSERT_EQ(Sorted[I].modified, Expected[I].modified);

@@ -29,7 +29,8 @@ TEST_F(ListViewTest, FourColumnsWithHeadingsWidthsAndAlignments) {
     const int Widths[] = {192, 128, 128, 128};
     const int Formats[] = {0, 1, 2, 2};
     for (int C = 0; C < 4; ++C) {
-        EXPECT_EQ(Model->headerData(C, Qt::Horizontal).toString(), QString::fromLatin1(Headings[C]));
+        EXPECT_EQ(Model->headerData(C, Qt::Horizontal).toString(),
+                  QString::fromLatin1(Headings[C]));
         EXPECT_EQ(View()->Header()->sectionSize(C), Widths[C]);
         EXPECT_EQ(Model->ColumnFormat(C), Formats[C]);
     }
@@ -62,8 +63,8 @@ TEST_F(ListViewTest, HeaderClickSortsAscendingAndASecondClickKeepsTheOrder) {
 
 TEST_F(ListViewTest, SelectionAndCurrentRowFollowTheirFilesThroughASort) {
     ClickHeader(0);
-    ClickRow(1);                          // a&b
-    ClickRow(4, Qt::ControlModifier);     // cherry as well: several rows can be selected
+    ClickRow(1);                      // a&b
+    ClickRow(4, Qt::ControlModifier); // cherry as well: several rows can be selected
     EXPECT_EQ(View()->selectionModel()->selectedRows().size(), 2);
     ClickHeader(1);
     QStringList Selected;

@@ -40,8 +40,8 @@ public:
     }
 
     static std::string Describe(const CellRect& R) {
-        return std::to_string(R.left) + "," + std::to_string(R.top) + "-" + std::to_string(R.right) +
-               "," + std::to_string(R.bottom);
+        return std::to_string(R.left) + "," + std::to_string(R.top) + "-" +
+               std::to_string(R.right) + "," + std::to_string(R.bottom);
     }
 
     ColorRef TextColor = 0x123456;
@@ -64,7 +64,8 @@ TEST(DrawItem, SelectedFocusedRowInHighlightColoursAndTextColourRestored) {
     EXPECT_EQ(Surface.Log[5], "text  312,40-436,60 2 in 16776960"); // no birth time: empty
     // "M/DD/YY (H:MMx)" does not fit 60 - 8 pixels: five characters fit, four are kept.
     EXPECT_TRUE(Surface.Log[6].ends_with("... 440,40-496,60 2 in 16776960")) << Surface.Log[6];
-    EXPECT_EQ(Surface.Log[6].size(), std::string("text xxxx... 440,40-496,60 2 in 16776960").size());
+    EXPECT_EQ(Surface.Log[6].size(),
+              std::string("text xxxx... 440,40-496,60 2 in 16776960").size());
     EXPECT_EQ(Surface.Log[7], "color 1193046");
     EXPECT_EQ(Surface.TextColor, 0x123456u);
 }

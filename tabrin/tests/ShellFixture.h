@@ -6,8 +6,8 @@
 #include "TempDir.h"
 
 #include <QString>
-#include <QTest>
 #include <QStringList>
+#include <QTest>
 
 #include <gtest/gtest.h>
 

@@ -42,8 +42,9 @@ TEST_F(ShellTest, StartsUntitledWithTheMenusOfTheShell) {
               (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Save\tCtrl+S", "Save &As...", "--",
                            "&Print...\tCtrl+P", "Print Pre&view", "P&rint Setup...", "--",
                            "Recent File", "--", "E&xit"}));
-    EXPECT_EQ(MenuTexts(MenuNamed(Frame(), "&Edit")),
-              (QStringList{"&Undo\tCtrl+Z", "--", "Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Paste\tCtrl+V"}));
+    EXPECT_EQ(
+        MenuTexts(MenuNamed(Frame(), "&Edit")),
+        (QStringList{"&Undo\tCtrl+Z", "--", "Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Paste\tCtrl+V"}));
     EXPECT_EQ(MenuTexts(MenuNamed(Frame(), "&Help")), (QStringList{"&About Tabrin..."}));
     for (const int Id : {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_FILE_SAVE_AS,
                          ID_FILE_PRINT_SETUP, ID_APP_EXIT, ID_APP_ABOUT})
@@ -60,10 +61,14 @@ TEST_F(ShellTest, GreyItemsAndTheirShortcutsDoNothing) {
         {ID_FILE_PRINT, {QKeySequence(Qt::CTRL | Qt::Key_P)}},
         {ID_FILE_PRINT_PREVIEW, {}},
         {ID_FILE_MRU_FILE1, {}},
-        {ID_EDIT_UNDO, {QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::ALT | Qt::Key_Backspace)}},
-        {ID_EDIT_CUT, {QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::SHIFT | Qt::Key_Delete)}},
-        {ID_EDIT_COPY, {QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)}},
-        {ID_EDIT_PASTE, {QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)}},
+        {ID_EDIT_UNDO,
+         {QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::ALT | Qt::Key_Backspace)}},
+        {ID_EDIT_CUT,
+         {QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::SHIFT | Qt::Key_Delete)}},
+        {ID_EDIT_COPY,
+         {QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)}},
+        {ID_EDIT_PASTE,
+         {QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)}},
         {ID_NEXT_PANE, {QKeySequence(Qt::Key_F6)}},
         {ID_PREV_PANE, {QKeySequence(Qt::SHIFT | Qt::Key_F6)}},
     };
@@ -139,17 +144,20 @@ TEST_F(ShellTest, RecentFilesNewestFirstFourKeptAcrossARestart) {
     EXPECT_FALSE(Menu.contains(QStringLiteral("Recent File")));
 
     // Opening an entry moves it to the top; one whose file is gone is reported and dropped.
-    QAction* Third = Frame()->findChild<QAction*>(QStringLiteral("command%1").arg(ID_FILE_MRU_FILE1 + 2));
+    QAction* Third =
+        Frame()->findChild<QAction*>(QStringLiteral("command%1").arg(ID_FILE_MRU_FILE1 + 2));
     ASSERT_NE(Third, nullptr);
     Third->trigger();
     EXPECT_EQ(Frame()->windowTitle(), QStringLiteral("doc3.txt - Tabrin"));
     EXPECT_EQ(App->RecentFiles().Files(), (QStringList{Paths[2], Paths[4], Paths[3], Paths[1]}));
     ASSERT_EQ(unlink(Paths[4].toLocal8Bit().constData()), 0);
-    QAction* Second = Frame()->findChild<QAction*>(QStringLiteral("command%1").arg(ID_FILE_MRU_FILE1 + 1));
+    QAction* Second =
+        Frame()->findChild<QAction*>(QStringLiteral("command%1").arg(ID_FILE_MRU_FILE1 + 1));
     ASSERT_NE(Second, nullptr);
     Second->trigger();
     ASSERT_EQ(Answers.Errors.size(), 1);
-    EXPECT_TRUE(Answers.Errors[0].startsWith("Failed to open document. | ")) << Answers.Errors[0].toStdString();
+    EXPECT_TRUE(Answers.Errors[0].startsWith("Failed to open document. | "))
+        << Answers.Errors[0].toStdString();
     EXPECT_EQ(App->RecentFiles().Files(), (QStringList{Paths[2], Paths[3], Paths[1]}));
     EXPECT_EQ(Frame()->windowTitle(), QStringLiteral("doc3.txt - Tabrin"));
 }
@@ -198,9 +206,7 @@ TEST_F(ShellTest, FailedOpenOrSaveIsReportedAndChangesNothing) {
     Frame()->Action(ID_FILE_NEW)->trigger();
     View()->ListModel()->sort(0);
     const QStringList Before = Names();
-    const struct {
-        std::string Path;
-    } Missing[] = {{Home / "missing.txt"}, {Home / "listed"}};
+    const struct { std::string Path; } Missing[] = {{Home / "missing.txt"}, {Home / "listed"}};
     for (const auto& Case : Missing) {
         Answers.OpenNames << QString::fromStdString(Case.Path);
         Frame()->Action(ID_FILE_OPEN)->trigger();
@@ -217,7 +223,8 @@ TEST_F(ShellTest, FailedOpenOrSaveIsReportedAndChangesNothing) {
     Answers.SaveNames << QString::fromStdString(Home / "no-such-dir/new.txt");
     Frame()->Action(ID_FILE_SAVE_AS)->trigger();
     ASSERT_EQ(Answers.Errors.size(), 1);
-    EXPECT_TRUE(Answers.Errors[0].startsWith("Failed to save document. | ")) << Answers.Errors[0].toStdString();
+    EXPECT_TRUE(Answers.Errors[0].startsWith("Failed to save document. | "))
+        << Answers.Errors[0].toStdString();
     EXPECT_EQ(Frame()->windowTitle(), QStringLiteral("Untitled - Tabrin"));
     EXPECT_TRUE(App->RecentFiles().Files().isEmpty());
 }

@@ -8,7 +8,8 @@
 class CTempDir {
 public:
     CTempDir() {
-        std::string Pattern = (std::filesystem::temp_directory_path() / "tabrin-test-XXXXXX").string();
+        std::string Pattern =
+            (std::filesystem::temp_directory_path() / "tabrin-test-XXXXXX").string();
         if (mkdtemp(Pattern.data()) != nullptr)
             m_Path = Pattern;
     }
