@@ -192,9 +192,15 @@ RowColumns CMyListView::Columns() const {
     return Result;
 }
 
+// Rows are painted whole, so an index stands for its whole row: repainting one (the current row
+// moving, say) repaints the row with its focus frame.
 QRect CMyListView::visualRect(const QModelIndex& Index) const {
     if (!Index.isValid() || Index.model() != m_Model)
         return {};
+    return RowRect(Index.row());
+}
+
+QRect CMyListView::CellRectOf(const QModelIndex& Index) const {
     const QRect Row = RowRect(Index.row());
     return QRect(m_Header->sectionViewportPosition(Index.column()), Row.top(),
                  m_Header->sectionSize(Index.column()), Row.height());
@@ -384,7 +390,7 @@ bool CMyListView::viewportEvent(QEvent* Event) {
             if (How.Cut) {
                 const QString Whole(reinterpret_cast<const QChar*>(Text.data()),
                                     static_cast<qsizetype>(Text.size()));
-                QToolTip::showText(Help->globalPos(), Whole, viewport(), visualRect(Index));
+                QToolTip::showText(Help->globalPos(), Whole, viewport(), CellRectOf(Index));
                 return true;
             }
         }

@@ -28,6 +28,8 @@ public:
     // The rectangle of a whole row, across all columns, in viewport coordinates.
     QRect RowRect(int Row) const;
     RowColumns Columns() const;
+    // The rectangle of one cell, in viewport coordinates.
+    QRect CellRectOf(const QModelIndex& Index) const;
 
     QRect visualRect(const QModelIndex& Index) const override;
     void scrollTo(const QModelIndex& Index, ScrollHint Hint = EnsureVisible) override;

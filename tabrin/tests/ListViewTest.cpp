@@ -2,6 +2,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QHeaderView>
+#include <QScreen>
 #include <QScrollBar>
 #include <QToolTip>
 
@@ -128,6 +129,31 @@ TEST_F(ListViewTest, SelectedFocusedRowIsPaintedInHighlightColoursWithAFocusFram
             if (Shot.pixel(X, Y) != Highlight)
                 Rightmost = std::max(Rightmost, X);
     EXPECT_GT(Rightmost, 2 + View()->fontMetrics().horizontalAdvance(QStringLiteral("ab")));
+}
+
+TEST_F(ListViewTest, MovingTheCurrentRowRepaintsTheRowsWhole) {
+    Frame()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Frame()));
+    View()->setFocus();
+    ClickRow(3);
+    QApplication::processEvents();
+    ClickRow(1, Qt::ControlModifier); // row 3 stays selected: only the focus frame leaves it
+    QApplication::processEvents();
+    // What is on the screen, not a fresh rendering: a stale frame would show here.
+    const QImage Screen = Frame()
+                              ->screen()
+                              ->grabWindow(Frame()->winId())
+                              .toImage()
+                              .convertToFormat(QImage::Format_RGB32);
+    const QPoint Origin = View()->viewport()->mapTo(Frame(), QPoint(0, 0));
+    const QRect Old = View()->RowRect(3).translated(Origin);
+    const QRgb Highlight = View()->palette().color(QPalette::Highlight).rgb();
+    for (int X = Old.left(); X < Old.right(); X += 2) {
+        ASSERT_EQ(Screen.pixel(X, Old.top()), Highlight) << X;
+        ASSERT_EQ(Screen.pixel(X, Old.bottom()), Highlight) << X;
+    }
+    const QRect Now = View()->RowRect(1).translated(Origin);
+    EXPECT_NE(Screen.pixel(Now.left() + 300, Now.top()), Highlight); // the frame is here now
 }
 
 TEST_F(ListViewTest, NarrowColumnShowsShortenedTextsWithTheWholeTextAsToolTip) {
