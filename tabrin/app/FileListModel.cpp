@@ -4,11 +4,12 @@
 #include "FileSort.h"
 
 #include <climits>
+#include <numeric>
 
 CFileListModel::CFileListModel(QObject* Parent) : QAbstractTableModel(Parent) {}
 
 int CFileListModel::rowCount(const QModelIndex& Parent) const {
-    return Parent.isValid() ? 0 : static_cast<int>(m_Rows.size());
+    return Parent.isValid() ? 0 : static_cast<int>(m_Order.size());
 }
 
 int CFileListModel::columnCount(const QModelIndex& Parent) const {
@@ -75,17 +76,19 @@ void CFileListModel::InsertColumn(int Index, const QString& Heading, int Format)
 
 void CFileListModel::SetRows(std::vector<FileItem> Rows) {
     beginResetModel();
-    m_Rows = std::move(Rows);
-    if (m_Rows.size() > INT_MAX)
-        m_Rows.resize(INT_MAX);
+    m_Records = std::move(Rows);
+    if (m_Records.size() > INT_MAX)
+        m_Records.resize(INT_MAX);
+    m_Order.resize(m_Records.size());
+    std::iota(m_Order.begin(), m_Order.end(), 0u);
     endResetModel();
 }
 
 void CFileListModel::sort(int Column, Qt::SortOrder) {
-    if (Column < 0 || Column >= 4 || m_Rows.size() < 2)
+    if (Column < 0 || Column >= 4 || m_Order.size() < 2)
         return;
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-    const std::vector<std::uint32_t> From = SortFileItems(m_Rows, Column);
+    const std::vector<std::uint32_t> From = SortRowOrder(m_Records, m_Order, Column);
 
     // Let the selection and the current row follow their rows.
     const QModelIndexList Before = persistentIndexList();

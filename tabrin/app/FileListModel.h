@@ -5,10 +5,13 @@
 #include <QAbstractTableModel>
 #include <QString>
 
+#include <cstdint>
 #include <vector>
 
-// The rows of the list: each row holds its FileItem and nothing else. Texts are made when they
-// are asked for. Columns carry a heading and a format (0 left, 1 right, 2 centre).
+// The rows of the list: each row holds its FileItem and nothing else. The records stay where
+// the listing put them; a row refers to its record by position, so that a sort moves four bytes
+// a row instead of whole records. Texts are made when they are asked for. Columns carry a
+// heading and a format (0 left, 1 right, 2 centre).
 class CFileListModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -31,8 +34,11 @@ public:
 
     // Replaces every row with `Rows`.
     void SetRows(std::vector<FileItem> Rows);
-    const FileItem& Item(int Row) const { return m_Rows[static_cast<std::size_t>(Row)]; }
-    const std::vector<FileItem>& Rows() const { return m_Rows; }
+    const FileItem& Item(int Row) const {
+        return m_Records[m_Order[static_cast<std::size_t>(Row)]];
+    }
+    // The records, in the order of the listing (not of the rows).
+    const std::vector<FileItem>& Records() const { return m_Records; }
 
 private:
     struct ColumnInfo {
@@ -40,5 +46,6 @@ private:
         int Format;
     };
     std::vector<ColumnInfo> m_Columns;
-    std::vector<FileItem> m_Rows;
+    std::vector<FileItem> m_Records;
+    std::vector<std::uint32_t> m_Order; // row -> record
 };

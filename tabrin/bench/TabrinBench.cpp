@@ -258,7 +258,7 @@ void RunSize(std::size_t Count, const std::string& Base) {
     }
     const std::size_t After = HeapInUse();
     std::size_t NameBytes = 0;
-    for (const FileItem& Item : Model.Rows())
+    for (const FileItem& Item : Model.Records())
         NameBytes += Item.name.size();
     const double PerRow = (static_cast<double>(After - Before) - static_cast<double>(NameBytes)) /
                           static_cast<double>(Model.rowCount());
@@ -267,7 +267,7 @@ void RunSize(std::size_t Count, const std::string& Base) {
                 PerRow, sizeof(FileItem), static_cast<double>(NameBytes) / Model.rowCount());
 
     // Sorting by each column, from the directory's order, through the model.
-    const std::vector<FileItem> Listed = Model.Rows();
+    const std::vector<FileItem> Listed = Model.Records();
     const char* const Headings[] = {"name", "size", "created", "last modified"};
     const double Goals[] = {0.6, 0.3, 0.3, 0.3};
     for (int Column = 0; Column < 4; ++Column) {

@@ -13,6 +13,11 @@ int CompareNames(const std::string& A, const std::string& B);
 // first, 0 means equal, +1 puts `B` first. An unknown time comes before every known one.
 int CompareFileItems(const FileItem& A, const FileItem& B, int Column);
 
-// Sorts the rows ascending by `Column`, keeping the earlier order of rows with equal keys, and
-// returns where each row came from: after the call Rows[i] was row Result[i] before it.
+// Sorts rows ascending by `Column`, keeping the current order of rows with equal keys. Row i is
+// the record Records[Order[i]]; the records stay where they are and only `Order` changes.
+// Returns where each row came from: after the call row i was row Result[i] before it.
+std::vector<std::uint32_t> SortRowOrder(const std::vector<FileItem>& Records,
+                                        std::vector<std::uint32_t>& Order, int Column);
+
+// The same on the records themselves: after the call Rows[i] was Rows[Result[i]] before it.
 std::vector<std::uint32_t> SortFileItems(std::vector<FileItem>& Rows, int Column);

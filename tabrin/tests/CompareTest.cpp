@@ -73,11 +73,13 @@ TEST(CompareFileItems, TimesOrderUnknownFirstThenPastToFuture) {
 // Rows with few distinct keys, so that ties are common, and names that share long prefixes.
 std::vector<FileItem> RandomRows(std::size_t Count, unsigned Seed) {
     std::mt19937 Random(Seed);
-    const char* const Stems[] = {"report", "Report", "REPORT_", "rep", "a", "", "\xC3\xA9"};
+    const char* const Stems[] = {"report",   "Report",   "REPORT_",         "rep", "a", "",
+                                 "\xC3\xA9", "abcdefgh", "ABCDEFGHabcdefgh"};
     std::vector<FileItem> Rows;
     for (std::size_t I = 0; I < Count; ++I) {
         std::string Name = Stems[Random() % std::size(Stems)];
-        Name += std::to_string(Random() % 50);
+        if (Random() % 4 != 0) // names of exactly 8 and 16 bytes too
+            Name += std::to_string(Random() % 50);
         if (Random() % 3 == 0)
             Name = "common-prefix-of-many-names-" + Name;
         const auto Time = [&] {
@@ -105,6 +107,16 @@ TEST(SortFileItems, EqualsAStableSortByCompareFileItems) {
                              });
             std::vector<FileItem> Sorted = Start;
             const std::vector<std::uint32_t> From = SortFileItems(Sorted, Column);
+            // The same through a row order over records that stay in place.
+            std::vector<std::uint32_t> Order(Start.size());
+            for (std::uint32_t I = 0; I < Order.size(); ++I)
+                Order[I] = static_cast<std::uint32_t>((I * 7919u) % Order.size());
+            std::vector<FileItem> Shuffled(Start.size());
+            for (std::size_t I = 0; I < Order.size(); ++I)
+                Shuffled[Order[I]] = Start[I];
+            SortRowOrder(Shuffled, Order, Column);
+            for (std::size_t I = 0; I < Order.size(); ++I)
+                ASSERT_EQ(Shuffled[Order[I]].name, Expected[I].name) << "row order, row " << I;
             ASSERT_EQ(Sorted.size(), Expected.size());
             ASSERT_EQ(From.size(), Sorted.size());
             for (std::size_t I = 0; I < Sorted.size(); ++I) {
