@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -34,6 +35,7 @@ TEST_F(ShellTest, StartsUntitledWithTheMenusOfTheShell) {
     EXPECT_EQ(Status, -1);
     EXPECT_EQ(Frame()->windowTitle(), QStringLiteral("Untitled - Tabrin"));
     EXPECT_EQ(Frame()->centralWidget(), View());
+    EXPECT_FALSE(Frame()->windowIcon().isNull());
     QStringList Menus;
     for (QAction* Top : Frame()->menuBar()->actions())
         Menus << Top->text();
@@ -108,6 +110,11 @@ TEST_F(ShellTest, AboutBoxClosesOnOkEnterAndEscape) {
             auto* Box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
             ASSERT_NE(Box, nullptr);
             Caption = Box->windowTitle();
+            const auto* Icon = Box->findChild<QLabel*>(QStringLiteral("icon"));
+            ASSERT_NE(Icon, nullptr);
+            EXPECT_FALSE(Icon->pixmap().isNull());
+            EXPECT_EQ(Box->findChild<QLabel*>(QStringLiteral("version"))->text(),
+                      QStringLiteral("Tabrin Version 1.0"));
             EXPECT_TRUE(Box->findChild<QPushButton*>(QStringLiteral("ok"))->isDefault());
             Close(Box);
             Closed = !Box->isVisible();
