@@ -59,7 +59,9 @@ void TGame::Randomize() {
         std::chrono::duration_cast<std::chrono::microseconds>(Now).count()));
 }
 
-void TGame::SetDieSource(TDieSource Source) { DieSource = std::move(Source); }
+void TGame::SetDieSource(TDieSource Source) {
+    DieSource = std::move(Source);
+}
 
 std::int16_t TGame::RandomDie() {
     if (DieSource)

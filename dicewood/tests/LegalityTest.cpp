@@ -1,1 +1,162 @@
 #include "TestSupport.h"
+
+#include <array>
+
+namespace {
+
+using LegalityTest = TGameFixture;
+
+TEST_F(LegalityTest, OpenAndBlockedDestinations) {
+    // Red stone on 10 with a 4: the fate of point 6 decides.
+    struct TCase {
+        const char* Name;
+        TPointRec Six;
+        bool CanPlay;
+    };
+    const std::array<TCase, 5> Cases{{{"empty", {NoColor, 0}, true},
+                                      {"single opposing stone", {BlueColor, 1}, true},
+                                      {"two opposing stones", {BlueColor, 2}, false},
+                                      {"many opposing stones", {BlueColor, 6}, false},
+                                      {"own stones", {RedColor, 9}, true}}};
+    for (const TCase& Case : Cases) {
+        Game.NewGame();
+        const std::int16_t OwnOnSix = Case.Six.Color == RedColor ? Case.Six.Count : 0;
+        const std::int16_t BlueOnSix = Case.Six.Color == BlueColor ? Case.Six.Count : 0;
+        SetPosition({{10, RedColor, static_cast<std::int16_t>(15 - OwnOnSix)},
+                     {24, BlueColor, static_cast<std::int16_t>(15 - BlueOnSix)}});
+        if (Case.Six.Count > 0)
+            Game.Points[6] = Case.Six;
+        SetDice(4, 4);
+        Game.Rolls[2].Used = Game.Rolls[3].Used = Game.Rolls[4].Used = true;
+        Game.MovesLeft = 1;
+        Window.Messages.clear();
+        QueueDice({1, 2});
+        EXPECT_EQ(Game.CanMove(), Case.CanPlay) << Case.Name;
+        EXPECT_EQ(Window.Messages.empty(), Case.CanPlay) << Case.Name;
+        Dice.clear();
+    }
+}
+
+TEST_F(LegalityTest, LastDiePassesTheTurnSilently) {
+    Game.ComputerMode = false;
+    Game.NewGame();
+    Game.MovesLeft = 0;
+    Window.ClearLog();
+    EXPECT_FALSE(Game.CanMove());
+    EXPECT_TRUE(Game.BlueTurn);
+    EXPECT_TRUE(Window.Messages.empty());
+}
+
+TEST_F(LegalityTest, BarStoneMustEnterFirst) {
+    Game.ComputerMode = false;
+    Game.NewGame();
+    // Two Red stones on the bar; a 6-3 enters only with the 3 (point 19 is Blue's).
+    SetPosition({{25, RedColor, 2}, {6, RedColor, 13}, {19, BlueColor, 2}, {1, BlueColor, 13}});
+    SetDice(6, 3);
+    EXPECT_FALSE(Game.StuckOnBar());
+    EXPECT_TRUE(Game.CanMove());
+
+    // The first stone comes in with the 3; the second is stuck although the 6 could move
+    // another stone.
+    Game.Points[25].Count = 1;
+    Game.Points[22] = {RedColor, 1};
+    Game.Rolls[2].Used = true;
+    Game.MovesLeft = 1;
+    EXPECT_TRUE(Game.StuckOnBar());
+    EXPECT_FALSE(Game.CanMove());
+    EXPECT_EQ(Window.Messages, std::vector<std::string>{"Sorry, no moves!"});
+    EXPECT_TRUE(Game.BlueTurn);
+}
+
+TEST_F(LegalityTest, OneStoneOnTheBarThenAnyStone) {
+    Game.ComputerMode = false;
+    Game.NewGame();
+    SetPosition({{25, RedColor, 1}, {6, RedColor, 14}, {19, BlueColor, 2}, {1, BlueColor, 13}});
+    SetDice(6, 2);
+    EXPECT_TRUE(Game.CanMove());
+    // Entered with the 2 on 23: the 6 may now move any Red stone, such as 23 to 17.
+    Game.Points[25] = {};
+    Game.Points[23] = {RedColor, 1};
+    Game.Rolls[2].Used = true;
+    Game.MovesLeft = 1;
+    EXPECT_TRUE(Game.CanMove());
+    EXPECT_FALSE(Game.AllHome);
+}
+
+TEST_F(LegalityTest, CkAllHomeLooksOnlyAtTheSideToMove) {
+    struct TCase {
+        const char* Name;
+        bool BlueTurn;
+        std::int16_t Outside; // index of the one stone outside the home board, or 0 for none
+        bool AllHome;
+    };
+    const std::array<TCase, 6> Cases{{{"Red all home", false, -2, true},
+                                      {"Red on point 7", false, 7, false},
+                                      {"Red on its bar", false, 25, false},
+                                      {"Blue all home", true, -2, true},
+                                      {"Blue on point 18", true, 18, false},
+                                      {"Blue on its bar", true, 0, false}}};
+    for (const TCase& Case : Cases) {
+        SetPosition({{3, RedColor, 14}, {22, BlueColor, 14}});
+        if (Case.BlueTurn) {
+            Game.Points[-1] = {RedColor, 1};
+            Game.Points[Case.Outside == -2 ? 20 : Case.Outside] = {BlueColor, 1};
+        } else {
+            Game.Points[26] = {BlueColor, 1};
+            Game.Points[Case.Outside == -2 ? 5 : Case.Outside] = {RedColor, 1};
+        }
+        Game.BlueTurn = Case.BlueTurn;
+        Game.CkAllHome();
+        EXPECT_EQ(Game.AllHome, Case.AllHome) << Case.Name;
+    }
+}
+
+TEST_F(LegalityTest, BearingOffNeedsTheExactDieOrNoStoneFartherOut) {
+    Game.ComputerMode = false;
+    Game.NewGame();
+    // Red's last stones on 3 and 5.
+    SetPosition({{3, RedColor, 2}, {5, RedColor, 1}, {-1, RedColor, 12}, {24, BlueColor, 15}});
+    Game.CkAllHome();
+    ASSERT_TRUE(Game.AllHome);
+    EXPECT_TRUE(Game.CanBearRed(5, 6));
+    EXPECT_FALSE(Game.CanBearRed(3, 6)) << "the stone on 5 lies farther out";
+    EXPECT_TRUE(Game.CanBearRed(3, 3));
+    EXPECT_FALSE(Game.CanBearRed(5, 3)) << "a die too small never bears off";
+
+    // Last stones on 2 and 1 with 6-5: the stone on 1 waits for the one on 2.
+    SetPosition({{2, RedColor, 1}, {1, RedColor, 1}, {-1, RedColor, 13}, {24, BlueColor, 15}});
+    Game.CkAllHome();
+    EXPECT_FALSE(Game.CanBearRed(1, 6));
+    EXPECT_TRUE(Game.CanBearRed(2, 6));
+    EXPECT_TRUE(Game.CanBearRed(2, 5));
+    Game.Points[2] = {};
+    Game.Points[-1].Count = 14;
+    EXPECT_TRUE(Game.CanBearRed(1, 5));
+}
+
+TEST_F(LegalityTest, StoneOutsideHomeMeansNoBearingOff) {
+    Game.ComputerMode = false;
+    Game.NewGame();
+    // Red stones on 2 and 8 with a 2 and a 6 blocked: 8 - 6 = 2 is open, so set the 6 to land
+    // on a Blue point and only bearing off could use the 2.
+    SetPosition({{2, RedColor, 14}, {8, RedColor, 1}, {6, BlueColor, 2}, {24, BlueColor, 13}});
+    SetDice(2, 2);
+    Game.Rolls[3].Used = Game.Rolls[4].Used = Game.Rolls[2].Used = true;
+    Game.MovesLeft = 1;
+    // 8 - 2 = 6 is blocked and 2 - 2 would bear off, which is not allowed with a stone on 8.
+    EXPECT_FALSE(Game.CanMove());
+    EXPECT_FALSE(Game.AllHome);
+    EXPECT_EQ(Window.Messages, std::vector<std::string>{"Sorry, no moves!"});
+}
+
+TEST_F(LegalityTest, BlueBearsOffToo) {
+    Game.ComputerMode = false;
+    Game.NewGame();
+    SetPosition({{24, BlueColor, 1}, {26, BlueColor, 14}, {1, RedColor, 15}});
+    Game.BlueTurn = true;
+    SetDice(3, 3);
+    EXPECT_TRUE(Game.CanMove());
+    EXPECT_TRUE(Game.AllHome);
+}
+
+} // namespace

@@ -1,6 +1,73 @@
+#include "BoardPainter.h"
 #include "Probe.h"
+#include "ProbeInput.h"
 
-int RunDraw(const std::vector<std::string>&, std::istream&, std::ostream&, std::ostream& Err) {
-    Err << "dicewood-probe: this verb is not available yet\n";
-    return 2;
+#include <QImageWriter>
+#include <QString>
+
+namespace {
+
+// The probe draws straight through the painter; the game itself shows nothing.
+class TSilentWindow : public TGameWindow {
+public:
+    void SetCaption(const std::string&) override {}
+    void SetMovesLabel(const std::string&) override {}
+    void SetBlueWinsLabel(const std::string&) override {}
+    void SetRedWinsLabel(const std::string&) override {}
+    void ShowInformation(const std::string&) override {}
+    void ShowWinner(const TWinnerTexts&) override {}
+    void DrawBoard() override {}
+    void DrawPoint(std::int16_t) override {}
+    void DrawDice() override {}
+    void RepaintBoard() override {}
+    void RepaintBoardNow() override {}
+    void SetTimer1Enabled(bool) override {}
+};
+
+} // namespace
+
+// Draws one case as the game shows it: the board, the dice of the side given (Blue unless
+// "blue 0"), then each "highlight" index marked, and writes the picture as a PNG.
+int RunDraw(const std::vector<std::string>& Args, std::istream& In, std::ostream&,
+            std::ostream& Err) {
+    if (Args.size() != 1 || Args[0].empty()) {
+        Err << "usage: dicewood-probe draw <out.png> < case\n";
+        return 2;
+    }
+    TProbeReader Reader(In, {"highlight", "blue"});
+    TProbeCase Case;
+    std::string Error;
+    if (!Reader.Next(Case, Error)) {
+        Err << "dicewood-probe: no case on standard input\n";
+        return 1;
+    }
+    if (!Error.empty()) {
+        Err << "dicewood-probe: case " << Case.Id << ": " << Error << "\n";
+        return 1;
+    }
+    TProbeCase Extra;
+    if (Reader.Next(Extra, Error)) {
+        Err << "dicewood-probe: draw takes one case, found another after case " << Case.Id << "\n";
+        return 1;
+    }
+
+    TSilentWindow Window;
+    TGame Game(Window);
+    LoadCase(Case, Game);
+    TBoardPainter Painter(Game);
+    Painter.DrawBoard();
+    Painter.DrawDice();
+    Game.Highlight = true;
+    for (const std::int16_t P : Case.Highlights)
+        Painter.DrawPoint(P);
+    Game.Highlight = false;
+
+    const QString Path = QString::fromLocal8Bit(Args[0].c_str());
+    QImageWriter Writer(Path, "png");
+    if (!Writer.write(Painter.Image())) {
+        Err << "dicewood-probe: cannot write " << Args[0] << ": "
+            << Writer.errorString().toStdString() << "\n";
+        return 1;
+    }
+    return 0;
 }

@@ -71,10 +71,8 @@ bool TProbeReader::Next(TProbeCase& Case, std::string& Error) {
     std::string Key;
     Head >> Key >> Case.Id;
     if (Key != "case" || Case.Id.empty()) {
-        if (Case.Id.empty() && Key == "case")
-            Case.Id = "?";
-        else
-            Case.Id = "?";
+        // Built rather than assigned from a literal: GCC 12 at -O2 warns falsely on the latter.
+        Case.Id = std::string(1, '?');
         return Fail("expected 'case <id>', got '" + Line + "'", Line != "end");
     }
 
@@ -143,8 +141,7 @@ bool TProbeReader::Next(TProbeCase& Case, std::string& Error) {
             Args >> XText >> YText >> More;
             const auto X = ParseInt(XText);
             const auto Y = ParseInt(YText);
-            if (!X || !Y || !More.empty() || *X < -32768 || *X > 32767 || *Y < -32768 ||
-                *Y > 32767)
+            if (!X || !Y || !More.empty() || *X < -32768 || *X > 32767 || *Y < -32768 || *Y > 32767)
                 return Fail("at: '" + Rest + "' is not two pixel coordinates", true);
             Case.At = {static_cast<std::int16_t>(*X), static_cast<std::int16_t>(*Y)};
         }
