@@ -11,8 +11,9 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QPageSetupDialog>
+#include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QStandardPaths>
 
 #include <cstdio>
@@ -44,9 +45,13 @@ public:
         Box.setInformativeText(Reason);
         Box.exec();
     }
+    // The printer dialog serves as the setup: it chooses the printer and its properties, and
+    // works without a print server too (Qt's page setup dialog needs a native printer).
     void PrintSetup(QWidget* Parent, QPrinter& Printer) override {
-        QPageSetupDialog Dialog(&Printer, Parent);
+        QPrintDialog Dialog(&Printer, Parent);
         Dialog.setWindowTitle(QStringLiteral("Print Setup"));
+        Dialog.setOptions(QAbstractPrintDialog::PrintToFile |
+                          QAbstractPrintDialog::PrintShowPageSize);
         Dialog.exec();
     }
 };
@@ -62,7 +67,9 @@ std::unique_ptr<CShellPrompts> MakeDialogPrompts() {
 }
 
 // The icon lives in this library's resources; a static library must register them by hand.
-static void InitResources() { Q_INIT_RESOURCE(tabrin); }
+static void InitResources() {
+    Q_INIT_RESOURCE(tabrin);
+}
 
 CTabrinApp::CTabrinApp(QString SettingsPath, std::unique_ptr<CShellPrompts> Prompts)
     : m_Prompts(std::move(Prompts)), m_RecentFiles(std::move(SettingsPath), RecentFileCount) {
