@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QStandardPaths>
 
 #include <cstdio>
@@ -51,6 +52,10 @@ public:
         Dialog.setWindowTitle(QStringLiteral("Print Setup"));
         Dialog.setOptions(QAbstractPrintDialog::PrintToFile |
                           QAbstractPrintDialog::PrintShowPageSize);
+        // It only sets the printer up: its accepting button prints nothing.
+        for (QPushButton* Button : Dialog.findChildren<QPushButton*>())
+            if (Button->text().remove(QLatin1Char('&')) == QStringLiteral("Print"))
+                Button->setText(QStringLiteral("OK"));
         Dialog.exec();
     }
 };
