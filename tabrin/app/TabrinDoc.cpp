@@ -4,6 +4,13 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 bool CTabrinDoc::OnNewDocument() {
     m_PathName.clear();
     m_Title = QStringLiteral("Untitled");
@@ -11,12 +18,19 @@ bool CTabrinDoc::OnNewDocument() {
 }
 
 bool CTabrinDoc::OnOpenDocument(const QString& Path, QString& Error) {
-    QFile File(Path);
-    if (!File.open(QIODevice::ReadOnly)) {
-        Error = File.errorString();
+    // Non-blocking, so that a named pipe without a writer cannot hang the program.
+    const int Fd = ::open(QFile::encodeName(Path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (Fd < 0) {
+        Error = QString::fromLocal8Bit(std::strerror(errno));
         return false;
     }
-    File.close();
+    struct stat Info {};
+    const bool IsDirectory = fstat(Fd, &Info) == 0 && S_ISDIR(Info.st_mode);
+    ::close(Fd);
+    if (IsDirectory) {
+        Error = QString::fromLocal8Bit(std::strerror(EISDIR));
+        return false;
+    }
     SetPathName(Path);
     return true;
 }

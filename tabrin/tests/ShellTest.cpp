@@ -183,6 +183,15 @@ TEST_F(ShellTest, OpenThenSaveKeepsTheFilesBytes) {
     EXPECT_EQ(View()->ListModel()->rowCount(), 5); // each file listed once after Open
 }
 
+TEST_F(ShellTest, OpeningANamedPipeDoesNotWaitForAWriter) {
+    const std::string Pipe = Home / "pipe";
+    ASSERT_EQ(mkfifo(Pipe.c_str(), 0644), 0);
+    Answers.OpenNames << QString::fromStdString(Pipe);
+    Frame()->Action(ID_FILE_OPEN)->trigger(); // would block in open() without O_NONBLOCK
+    EXPECT_EQ(Frame()->windowTitle(), QStringLiteral("pipe - Tabrin"));
+    EXPECT_TRUE(Answers.Errors.isEmpty());
+}
+
 TEST_F(ShellTest, SaveAsAsksBeforeReplacingAFileThenWritesTheEmptyDocument) {
     const std::string Path = Home / "other.txt";
     WriteFile(Path, "keep me");
