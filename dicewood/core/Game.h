@@ -58,6 +58,17 @@ using TRolls = TIndexedArray<TRollRec, 1, 4>;
 using TPlan = TIndexedArray<TPlanStep, 1, 4>;
 using TDropTargets = TIndexedArray<TDropTarget, 1, 4>;
 
+// One reply of the opening table: the DieA move(s) start on FromA and are played first, the
+// DieB move(s) start on FromB.
+struct TOpeningRow {
+    std::int16_t DieA;
+    std::int16_t DieB;
+    std::int16_t FromA;
+    std::int16_t FromB;
+};
+
+extern const TIndexedArray<TOpeningRow, 1, 24> OpeningTable;
+
 // Gives one die value, 1 to 6.
 using TDieSource = std::function<std::int16_t()>;
 
@@ -153,8 +164,31 @@ public:
     bool CanBearRed(std::int16_t P, std::int16_t D) const;
 
     // --- The computer player ---
+    // Chooses a plan for the free dice (or lets CanMove hand the turn on) and starts Timer1.
     void Computer();
+    // One tick of the playback of the plan: blink, and on every third tick apply a step.
     void Timer1Timer();
+
+    // The strategies. Each either fires (writes Plan and PlanCount, enables Timer1, returns
+    // true) or returns false having changed nothing; GetOffBar fires or does nothing.
+    bool OpeningMove();
+    bool CanBearOff();
+    bool CanAdvanceAnchor(std::int16_t P);
+    void GetOffBar();
+    bool CanRun();
+    bool HitHomeBlot(std::int16_t P);
+    bool CanMakePoint(std::int16_t P, std::int16_t G);
+    bool CanHit(std::int16_t P);
+    bool CanHitAndPass(std::int16_t P);
+    bool CanPassAndHit(std::int16_t P);
+    bool CanBlock();
+    bool CanRunBlot(std::int16_t P);
+    bool CanCoverBlotOne(std::int16_t P);
+    bool CanCoverBlotTwo(std::int16_t P);
+    bool CanMakeBuilder();
+    bool CanClearPoint();
+    bool CanRunSafeTwoDice();
+    bool CanRunSafeOneDice();
 
     // --- Random dice ---
     // Seeds the built-in generator from the time of day; done once at program start.
@@ -171,6 +205,16 @@ private:
     // Shows "Backgammon " + ModeCaption + Suffix.
     void SetModeCaption(const std::string& Suffix);
     void AwardWin(TColor Winner);
+
+    // Helpers of the strategies.
+    bool SlotFree(int Slot) const { return !Rolls[Slot].Used; }
+    std::int16_t DieOf(int Slot) const { return Rolls[Slot].Value; }
+    // F can start a Blue move: an index from 0 up holding a Blue stone.
+    bool IsSource(int F) const { return F >= 0 && Points[F].Color == BlueColor; }
+    // Record a one-step plan, or a two-step plan whose Plan2 step plays first, start Timer1
+    // and report that the strategy fired.
+    bool Fire(TPlanStep Only);
+    bool Fire(TPlanStep Plan1, TPlanStep Plan2);
 
     TGameWindow& Win;
     std::mt19937 Generator;

@@ -1,0 +1,166 @@
+// The computer's strategies that hit Red blots or make points.
+#include "Game.h"
+
+namespace {
+
+std::int16_t Sum(int A, int B) {
+    return static_cast<std::int16_t>(A + B);
+}
+std::int16_t Diff(int A, int B) {
+    return static_cast<std::int16_t>(A - B);
+}
+std::int16_t Slot(int K) {
+    return static_cast<std::int16_t>(K);
+}
+
+} // namespace
+
+// Hits a Red blot whatever the risk to the hitter's source.
+bool TGame::HitHomeBlot(std::int16_t P) {
+    if (!RedBlot(P))
+        return false;
+    for (int I = 1; I <= 4; ++I) {
+        if (!SlotFree(I))
+            continue;
+        const auto F = Diff(P, DieOf(I));
+        if (IsSource(F))
+            return Fire({F, Slot(I), P});
+    }
+    return false;
+}
+
+// Hits a Red blot, but not from a two-stone point that would be left as a blot in reach.
+bool TGame::CanHit(std::int16_t P) {
+    if (!RedBlot(P))
+        return false;
+    for (int I = 1; I <= 4; ++I) {
+        if (!SlotFree(I))
+            continue;
+        const auto F = Diff(P, DieOf(I));
+        if (IsSource(F) && !LeaveDirectShot(F, P))
+            return Fire({F, Slot(I), P});
+    }
+    return false;
+}
+
+// Hits with one die, then moves the hitter on with another.
+bool TGame::CanHitAndPass(std::int16_t P) {
+    if (!RedBlot(P))
+        return false;
+    for (int I = 1; I <= 4; ++I) {
+        if (!SlotFree(I))
+            continue;
+        const auto F = Diff(P, DieOf(I));
+        if (!IsSource(F))
+            continue;
+        for (int J = 1; J <= 4; ++J) {
+            if (J == I || !SlotFree(J))
+                continue;
+            const auto T = Sum(P, DieOf(J));
+            if (T >= 25 || RedPoint(T))
+                continue;
+            return Fire({P, Slot(J), T}, {F, Slot(I), P});
+        }
+    }
+    return false;
+}
+
+// One stone moves twice and hits with its second move.
+bool TGame::CanPassAndHit(std::int16_t P) {
+    if (!RedBlot(P))
+        return false;
+    for (int I = 1; I <= 4; ++I) {
+        if (!SlotFree(I))
+            continue;
+        const auto M = Diff(P, DieOf(I));
+        if (M < 0 || RedPoint(M))
+            continue;
+        for (int J = 1; J <= 4; ++J) {
+            if (J == I || !SlotFree(J))
+                continue;
+            const auto F = Diff(M, DieOf(J));
+            if (!IsSource(F))
+                continue;
+            return Fire({M, Slot(I), P}, {F, Slot(J), M});
+        }
+    }
+    return false;
+}
+
+// Makes a point on P with two stones. Sources at G or above must stay made points, and no
+// source may be left as a blot in direct reach of Red.
+bool TGame::CanMakePoint(std::int16_t P, std::int16_t G) {
+    if (RedPoint(P) || BluePoint(P))
+        return false;
+    for (int I = 1; I <= 4; ++I) {
+        if (!SlotFree(I))
+            continue;
+        const auto F1 = Diff(P, DieOf(I));
+        if (!IsSource(F1))
+            continue;
+        for (int J = 1; J <= 4; ++J) {
+            if (J == I || !SlotFree(J))
+                continue;
+            const auto F2 = Diff(P, DieOf(J));
+            if (!IsSource(F2))
+                continue;
+            bool Accept;
+            if (DieOf(I) != DieOf(J)) {
+                Accept = !LeaveDirectShot(F1, P) && !LeaveDirectShot(F2, P) &&
+                         (F1 < G || Points[F1].Count > 2) && (F2 < G || Points[F2].Count > 2);
+            } else {
+                // Both stones leave the same point.
+                Accept = Points[F2].Count > 1 && !LeaveDirectShot(F1, P) &&
+                         !LeaveDirectShot(F2, P) && (F2 < G || Points[F2].Count > 3);
+            }
+            if (Accept)
+                return Fire({F1, Slot(I), P}, {F2, Slot(J), P});
+        }
+    }
+    return false;
+}
+
+// Makes a point on P with two stones at any risk. With Blue's bar as a source (one stone
+// there, P a die's value) the caller orders the steps so that the bar stone enters first.
+bool TGame::CanAdvanceAnchor(std::int16_t P) {
+    if (RedPoint(P) || BluePoint(P))
+        return false;
+    for (int I = 1; I <= 4; ++I) {
+        if (!SlotFree(I))
+            continue;
+        const auto F1 = Diff(P, DieOf(I));
+        if (!IsSource(F1))
+            continue;
+        for (int J = 1; J <= 4; ++J) {
+            if (J == I || !SlotFree(J))
+                continue;
+            const auto F2 = Diff(P, DieOf(J));
+            if (!IsSource(F2))
+                continue;
+            if (DieOf(I) == DieOf(J) && Points[F2].Count <= 1)
+                continue;
+            return Fire({F1, Slot(I), P}, {F2, Slot(J), P});
+        }
+    }
+    return false;
+}
+
+// Makes a point in front of the lowest Red stone on points 18 to 25.
+bool TGame::CanBlock() {
+    std::int16_t R = 25;
+    for (std::int16_t I = 18; I <= 25; ++I) {
+        if (Points[I].Color == RedColor) {
+            R = I;
+            break;
+        }
+    }
+    auto U = Diff(R, 2);
+    if (U == 23)
+        U = 24;
+    if (U < 22)
+        U = R;
+    for (auto P = Diff(R, 6); P <= U; ++P)
+        if (CanMakePoint(P, Diff(R, 6)))
+            return true;
+    return false;
+}

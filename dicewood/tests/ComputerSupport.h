@@ -1,0 +1,70 @@
+#pragma once
+
+#include "StepCheck.h"
+#include "TestSupport.h"
+
+#include <initializer_list>
+#include <ostream>
+#include <vector>
+
+inline std::ostream& operator<<(std::ostream& Out, const TPlanStep& S) {
+    return Out << "{" << S.From << ", " << S.DieSlot << ", " << S.To << "}";
+}
+
+constexpr TColor R = RedColor;
+constexpr TColor B = BlueColor;
+
+// Blue's and Red's stones as a new game sets them up.
+inline const std::initializer_list<TPlace> StartPosition = {
+    {1, B, 2}, {12, B, 5}, {17, B, 3}, {19, B, 5}, {6, R, 5}, {8, R, 3}, {13, R, 5}, {24, R, 2},
+};
+
+// The computer to move in computer mode, with dice the test sets.
+class TComputerFixture : public TGameFixture {
+protected:
+    TComputerFixture() {
+        Game.ComputerMode = true;
+        Game.ModeCaption = "(Playing Computer)";
+        Game.BlueTurn = true;
+        Game.ComputerBusy = true;
+        Game.FirstMove = false;
+    }
+
+    void SetPosition(std::initializer_list<TPlace> Places) { TGameFixture::SetPosition(Places); }
+    void SetPosition(std::initializer_list<TPlace> Base, std::initializer_list<TPlace> More) {
+        TGameFixture::SetPosition(Base);
+        for (const TPlace& P : More)
+            Game.Points[P.Index] = TPointRec{P.Color, P.Count};
+    }
+
+    // Marks a slot used, as if its die had been played.
+    void UseSlot(int Slot) {
+        Game.Rolls[Slot].Used = true;
+        --Game.MovesLeft;
+    }
+
+    // Blue's AllHome as CanMove would find it.
+    void RefreshAllHome() { Game.CkAllHome(); }
+
+    // The plan as written, Plan[1] first.
+    std::vector<TPlanStep> PlanSteps() const {
+        std::vector<TPlanStep> Steps;
+        for (int K = 1; K <= Game.PlanCount; ++K)
+            Steps.push_back(Game.Plan[K]);
+        return Steps;
+    }
+
+    // Ticks Timer1 while it runs, checking each step before it is applied; returns the ticks.
+    int PlayOut(int MaxTicks = 200) {
+        int Ticks = 0;
+        while (Window.Timer1Enabled && Ticks < MaxTicks) {
+            if (Game.BlinkStep == 2) {
+                auto Wrong = CheckBlueStep(Game, Game.Plan[Game.PlanCount]);
+                EXPECT_FALSE(Wrong) << *Wrong;
+            }
+            Game.Timer1Timer();
+            ++Ticks;
+        }
+        return Ticks;
+    }
+};

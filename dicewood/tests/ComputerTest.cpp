@@ -1,0 +1,245 @@
+// The chain of strategies as Computer walks it: the opening table, the bar, and the order in
+// which the later strategies are asked.
+#include "ComputerSupport.h"
+
+#include <vector>
+
+namespace {
+
+struct TOpeningCase {
+    std::int16_t Die1, Die2;
+    std::vector<TPlace> RedExtra; // Red points added to the starting position
+    std::vector<TPlanStep> Plan;  // Plan[1] first
+};
+
+void PrintTo(const TOpeningCase& C, std::ostream* Out) {
+    *Out << C.Die1 << "-" << C.Die2;
+}
+
+class OpeningTest : public TComputerFixture, public ::testing::WithParamInterface<TOpeningCase> {};
+
+TEST_P(OpeningTest, FirstChoicePlaysTheTableRow) {
+    const TOpeningCase& C = GetParam();
+    SetPosition(StartPosition);
+    for (const TPlace& P : C.RedExtra)
+        Game.Points[P.Index] = TPointRec{P.Color, P.Count};
+    SetDice(C.Die1, C.Die2);
+    Game.FirstMove = true;
+
+    Game.Computer();
+
+    EXPECT_FALSE(Game.FirstMove);
+    EXPECT_TRUE(Window.Timer1Enabled);
+    EXPECT_EQ(PlanSteps(), C.Plan);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, OpeningTest,
+    ::testing::Values(
+        // 6-5 in either slot order: one back stone runs 1 to 7 to 12.
+        TOpeningCase{6, 5, {}, {{7, 2, 12}, {1, 1, 7}}},
+        TOpeningCase{5, 6, {}, {{7, 1, 12}, {1, 2, 7}}},
+        // 6-1 makes point 18.
+        TOpeningCase{6, 1, {}, {{17, 2, 18}, {12, 1, 18}}},
+        TOpeningCase{4, 2, {}, {{19, 2, 21}, {17, 1, 21}}},
+        // A double moves two stones twice; slot 1 goes with the step played first.
+        TOpeningCase{2, 2, {}, {{3, 4, 5}, {3, 3, 5}, {1, 2, 3}, {1, 1, 3}}},
+        TOpeningCase{6, 6, {}, {{1, 4, 7}, {1, 3, 7}, {12, 2, 18}, {12, 1, 18}}},
+        // With point 7 held by Red, 6-4, 6-3 and 6-2 route the back stone another way.
+        TOpeningCase{6, 4, {{7, R, 2}}, {{5, 1, 11}, {1, 2, 5}}},
+        TOpeningCase{3, 6, {{7, R, 2}}, {{4, 2, 10}, {1, 1, 4}}},
+        TOpeningCase{6, 2, {{7, R, 2}}, {{3, 1, 9}, {1, 2, 3}}},
+        // A Red blot on a landing point does not block the row.
+        TOpeningCase{6, 5, {{7, R, 1}}, {{7, 2, 12}, {1, 1, 7}}}));
+
+TEST_F(TComputerFixture, EveryOpeningRollHasALegalReply) {
+    for (std::int16_t D1 = 1; D1 <= 6; ++D1) {
+        for (std::int16_t D2 = 1; D2 <= 6; ++D2) {
+            SCOPED_TRACE(testing::Message() << "roll " << D1 << "-" << D2);
+            SetPosition(StartPosition);
+            SetDice(D1, D2);
+            Game.BlueTurn = true;
+            Game.BlinkStep = 0;
+            ASSERT_TRUE(Game.OpeningMove());
+            EXPECT_EQ(Game.PlanCount, D1 == D2 ? 4 : 2);
+            EXPECT_EQ(PlayOut(), D1 == D2 ? 12 : 6);
+            EXPECT_EQ(Game.MovesLeft, 0);
+            EXPECT_FALSE(Game.BlueTurn) << "the turn passes to Red after the reply";
+        }
+    }
+}
+
+TEST_F(TComputerFixture, BlockedOpeningRollFallsToTheChainAndTheTableIsNotAskedAgain) {
+    struct TBlocked {
+        std::int16_t Die1, Die2, RedPoint2;
+        TPlanStep Chosen;
+    };
+    // Red holds 7: no row for 6-5, and neither 6-4 row fits once Red also holds 5.
+    for (const TBlocked& C : {TBlocked{6, 5, 7, {12, 2, 17}}, TBlocked{6, 4, 5, {12, 2, 16}}}) {
+        SCOPED_TRACE(testing::Message() << "roll " << C.Die1 << "-" << C.Die2);
+        SetPosition(StartPosition, {{7, R, 2}, {C.RedPoint2, R, 2}});
+        SetDice(C.Die1, C.Die2);
+        Game.FirstMove = true;
+        Window.Timer1Enabled = false;
+        EXPECT_FALSE(Game.OpeningMove());
+        EXPECT_FALSE(Window.Timer1Enabled) << "a strategy that does not fire changes nothing";
+        Game.Computer();
+        EXPECT_FALSE(Game.FirstMove);
+        ASSERT_TRUE(Window.Timer1Enabled);
+        // The chain's builder move, not a table row.
+        EXPECT_EQ(PlanSteps(), std::vector<TPlanStep>{C.Chosen});
+    }
+
+    // Later in the same game a roll with a row is chosen by the chain.
+    SetPosition(StartPosition);
+    SetDice(6, 5);
+    Game.Computer();
+    EXPECT_EQ(PlanSteps(), (std::vector<TPlanStep>{{12, 2, 17}}));
+}
+
+// --- The bar ---
+
+TEST_F(TComputerFixture, OneStoneOnTheBarWithDieOneMakingThePointIsExchanged) {
+    SetPosition({{BlueBar, B, 1}, {3, B, 1}, {19, B, 13}, {13, R, 15}});
+    SetDice(5, 2);
+    Game.Computer();
+    // Made with die 1's value: the bar stone was found second and is moved to play first.
+    EXPECT_EQ(PlanSteps(), (std::vector<TPlanStep>{{3, 2, 5}, {BlueBar, 1, 5}}));
+    EXPECT_EQ(PlayOut(), 6);
+    EXPECT_EQ(Game.Points[5], (TPointRec{B, 2}));
+    EXPECT_EQ(Game.Points[BlueBar], (TPointRec{NoColor, 0}));
+}
+
+TEST_F(TComputerFixture, OneStoneOnTheBarWithDieTwoMakingThePointIsNotExchanged) {
+    SetPosition({{BlueBar, B, 1}, {3, B, 1}, {19, B, 13}, {13, R, 15}});
+    SetDice(2, 5);
+    Game.Computer();
+    EXPECT_EQ(PlanSteps(), (std::vector<TPlanStep>{{3, 1, 5}, {BlueBar, 2, 5}}));
+    EXPECT_EQ(PlayOut(), 6);
+    EXPECT_EQ(Game.Points[5], (TPointRec{B, 2}));
+}
+
+TEST_F(TComputerFixture, OneStoneOnTheBarWithADoubleEntersAndChoosesAgain) {
+    SetPosition({{BlueBar, B, 1}, {19, B, 14}, {13, R, 15}});
+    SetDice(3, 3);
+    Game.Computer();
+    EXPECT_EQ(PlanSteps(), (std::vector<TPlanStep>{{BlueBar, 1, 3}}));
+    EXPECT_EQ(PlayOut(3), 3);
+    // The same tick chose again for the three dice left.
+    EXPECT_EQ(Game.MovesLeft, 3);
+    EXPECT_TRUE(Window.Timer1Enabled);
+    ASSERT_GE(Game.PlanCount, 1);
+    for (const TPlanStep& S : PlanSteps())
+        EXPECT_NE(S.DieSlot, 1);
+}
+
+TEST_F(TComputerFixture, TwoStonesOnTheBarEnterOneAPlan) {
+    SetPosition({{BlueBar, B, 2}, {3, B, 1}, {19, B, 12}, {13, R, 15}});
+    SetDice(5, 2);
+    Game.Computer();
+    // No anchor with two stones waiting: only the entry, one stone per choice.
+    EXPECT_EQ(PlanSteps(), (std::vector<TPlanStep>{{BlueBar, 1, 5}}));
+    PlayOut(3);
+    EXPECT_EQ(PlanSteps(), (std::vector<TPlanStep>{{BlueBar, 2, 2}}));
+    PlayOut();
+    EXPECT_EQ(Game.Points[BlueBar].Count, 0);
+    EXPECT_FALSE(Game.BlueTurn);
+}
+
+TEST_F(TComputerFixture, TwoStonesOnTheBarAndOneDieEnteringForfeitTheOther) {
+    SetPosition({{BlueBar, B, 2}, {19, B, 13}, {2, R, 2}, {13, R, 13}});
+    SetDice(5, 2);
+    Game.Computer();
+    EXPECT_EQ(PlanSteps(), (std::vector<TPlanStep>{{BlueBar, 1, 5}}));
+    PlayOut();
+    EXPECT_EQ(Window.Messages, (std::vector<std::string>{"Computer has no moves!"}));
+    EXPECT_FALSE(Game.BlueTurn);
+    EXPECT_EQ(Game.Points[BlueBar].Count, 1);
+}
+
+TEST_F(TComputerFixture, NoLegalMoveIsAnnouncedAndNothingIsPlanned) {
+    SetPosition({{BlueBar, B, 1}, {19, B, 14}, {5, R, 2}, {2, R, 2}, {13, R, 11}});
+    SetDice(5, 2);
+    Game.PlanCount = 0;
+    Game.Computer();
+    EXPECT_EQ(Game.PlanCount, 0);
+    EXPECT_FALSE(Window.Timer1Enabled);
+    EXPECT_EQ(Window.Messages, (std::vector<std::string>{"Computer has no moves!"}));
+    EXPECT_FALSE(Game.BlueTurn);
+}
+
+// --- The order of the chain ---
+
+struct TChainCase {
+    const char* What;
+    std::vector<TPlace> Position;
+    std::int16_t Die1, Die2;
+    std::vector<TPlanStep> Plan;
+};
+
+void PrintTo(const TChainCase& C, std::ostream* Out) {
+    *Out << C.What;
+}
+
+class ChainTest : public TComputerFixture, public ::testing::WithParamInterface<TChainCase> {};
+
+TEST_P(ChainTest, FirstStrategyThatFindsAMoveFires) {
+    const TChainCase& C = GetParam();
+    TGameFixture::SetPosition({});
+    for (const TPlace& P : C.Position)
+        Game.Points[P.Index] = TPointRec{P.Color, P.Count};
+    SetDice(C.Die1, C.Die2);
+    Game.Computer();
+    EXPECT_TRUE(Window.Timer1Enabled);
+    EXPECT_EQ(PlanSteps(), C.Plan);
+    PlayOut();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, ChainTest,
+    ::testing::Values(
+        TChainCase{"bear-off comes before everything once all are home",
+                   {{19, B, 14}, {24, B, 1}, {2, R, 15}},
+                   1,
+                   6,
+                   {{24, 1, BlueTray}}},
+        TChainCase{"a race runs the rearmost stone with the lowest die it can use",
+                   {{10, B, 1}, {20, B, 14}, {3, R, 15}},
+                   3,
+                   5,
+                   {{10, 1, 13}}},
+        TChainCase{"a home blot is hit whatever the risk (2 is left exposed to 7)",
+                   {{2, B, 2}, {19, B, 13}, {5, R, 1}, {7, R, 14}},
+                   3,
+                   6,
+                   {{2, 1, 5}}},
+        TChainCase{"a Red blot is pointed on before it is merely hit",
+                   {{6, B, 3}, {8, B, 3}, {19, B, 9}, {10, R, 1}, {2, R, 14}},
+                   4,
+                   2,
+                   {{6, 1, 10}, {8, 2, 10}}},
+        TChainCase{"an anchor is made from 7 down",
+                   {{1, B, 2}, {19, B, 13}, {8, R, 5}, {13, R, 10}},
+                   5,
+                   5,
+                   {{1, 1, 6}, {1, 2, 6}}},
+        TChainCase{"a blot in reach in Red's home board runs before blots are covered",
+                   {{1, B, 1}, {19, B, 14}, {2, R, 3}, {3, R, 3}, {4, R, 3}, {5, R, 3}, {6, R, 3}},
+                   6,
+                   6,
+                   {{1, 1, 7}}}),
+    [](const auto& Info) { return "Case" + std::to_string(Info.index); });
+
+TEST_F(TComputerFixture, NonDoubleTurnChoosesAgainAndForfeitsAnUnplayableDie) {
+    // One Blue stone left on 18, Red holding 22 and 23: the 1 is played, then the 4 cannot be.
+    SetPosition({{18, B, 1}, {BlueTray, B, 14}, {22, R, 2}, {23, R, 2}, {RedTray, R, 11}});
+    SetDice(1, 4);
+    Game.Computer();
+    EXPECT_EQ(PlanSteps(), (std::vector<TPlanStep>{{18, 1, 19}}));
+    PlayOut();
+    EXPECT_EQ(Window.Messages, (std::vector<std::string>{"Computer has no moves!"}));
+    EXPECT_FALSE(Game.BlueTurn);
+    EXPECT_EQ(Game.MovesLeft, 0);
+}
+
+} // namespace

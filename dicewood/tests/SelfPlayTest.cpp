@@ -1,0 +1,120 @@
+// The self-play harness: its independent step check, its random Red mover, and a short run
+// of games in which every rule must hold.
+#include "SelfPlay.h"
+#include "ComputerSupport.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+TEST_F(TComputerFixture, StepCheckTellsLegalFromIllegalSteps) {
+    struct TCase {
+        const char* What;
+        std::vector<TPlace> Position;
+        TPlanStep Step;
+        bool Legal;
+    };
+    const TCase Cases[] = {
+        {"a plain move", {{10, B, 1}}, {10, 1, 13}, true},
+        {"a hit", {{10, B, 1}, {13, R, 1}}, {10, 1, 13}, true},
+        {"onto a Red point", {{10, B, 1}, {13, R, 2}}, {10, 1, 13}, false},
+        {"from an empty point", {{11, B, 1}}, {10, 1, 13}, false},
+        {"from a Red point", {{10, R, 1}}, {10, 1, 13}, false},
+        {"not the die's distance", {{10, B, 1}}, {10, 1, 14}, false},
+        {"with a used die", {{10, B, 1}}, {10, 3, 13}, false},
+        {"with a stone on the bar", {{10, B, 1}, {BlueBar, B, 1}}, {10, 1, 13}, false},
+        {"entering from the bar", {{BlueBar, B, 1}}, {BlueBar, 1, 3}, true},
+        {"bearing off exactly", {{22, B, 1}}, {22, 1, BlueTray}, true},
+        {"bearing off from the rearmost with a larger die", {{23, B, 1}}, {23, 2, BlueTray}, true},
+        {"bearing off past a rearer stone", {{23, B, 1}, {19, B, 1}}, {23, 2, BlueTray}, false},
+        {"bearing off with a stone outside home",
+         {{22, B, 1}, {18, B, 1}},
+         {22, 1, BlueTray},
+         false},
+    };
+    for (const TCase& C : Cases) {
+        SCOPED_TRACE(C.What);
+        SetPosition({});
+        for (const TPlace& P : C.Position)
+            Game.Points[P.Index] = TPointRec{P.Color, P.Count};
+        SetDice(3, 5);
+        EXPECT_EQ(!CheckBlueStep(Game, C.Step).has_value(), C.Legal);
+    }
+}
+
+TEST_F(TGameFixture, RedMoverKeepsTheBarRuleAndBearsOffByTheRules) {
+    Game.BlueTurn = false;
+    // A stone on Red's bar: only entries, and 22 is held by Blue.
+    SetPosition({{RedBar, R, 1}, {13, R, 14}, {22, B, 2}});
+    SetDice(3, 5);
+    auto Moves = RedMoves(Game);
+    ASSERT_EQ(Moves.size(), 1U);
+    EXPECT_EQ(Moves[0].From, RedBar);
+    EXPECT_EQ(Moves[0].To, 20);
+
+    // All home on 3 and 5 with a 6 and a 3: 5 bears off with the 6, 3 only with the 3.
+    SetPosition({{3, R, 1}, {5, R, 14}});
+    SetDice(6, 3);
+    Moves = RedMoves(Game);
+    auto Has = [&](std::int16_t From, std::int16_t To) {
+        return std::any_of(Moves.begin(), Moves.end(),
+                           [&](const TRedMove& M) { return M.From == From && M.To == To; });
+    };
+    EXPECT_TRUE(Has(5, RedTray));
+    EXPECT_TRUE(Has(3, RedTray));
+    EXPECT_TRUE(Has(5, 2));
+    EXPECT_EQ(Moves.size(), 3U);
+    for (const TRedMove& M : Moves) {
+        if (M.From == 3) {
+            EXPECT_EQ(M.DieSlot, 2);
+        }
+    }
+
+    // A double offers each move once, with the lowest slot.
+    SetPosition({{13, R, 15}});
+    SetDice(4, 4);
+    Moves = RedMoves(Game);
+    ASSERT_EQ(Moves.size(), 1U);
+    EXPECT_EQ(Moves[0].DieSlot, 1);
+}
+
+TEST(SelfPlayTest, GamesEndWithEveryStepLegalAndEveryPositionSound) {
+    TSelfPlay Play(20261222);
+    TSelfPlayStats Stats;
+    for (int G = 0; G < 100; ++G)
+        Play.PlayGame(Stats);
+    EXPECT_EQ(Stats.Games, 100);
+    EXPECT_TRUE(Stats.Faults.empty()) << Stats.Faults.front();
+    EXPECT_TRUE(Stats.Quirks.empty()) << Stats.Quirks.front();
+    int Won = 0;
+    for (int Kind = 1; Kind <= 3; ++Kind)
+        Won += Stats.BlueWins[Kind] + Stats.RedWins[Kind];
+    EXPECT_EQ(Won, 100);
+    EXPECT_GT(Stats.ComputerChoices, 100);
+}
+
+TEST(SelfPlayTest, EveryRandomPositionWithAMoveGetsALegalPlan) {
+    TSelfPlay Play(99);
+    TSelfPlayStats Stats;
+    for (int T = 0; T < 500; ++T)
+        Play.PlayRandomTurn(Stats);
+    EXPECT_EQ(Stats.RandomTurns, 500);
+    EXPECT_TRUE(Stats.Faults.empty()) << Stats.Faults.front();
+    EXPECT_TRUE(Stats.Quirks.empty()) << Stats.Quirks.front();
+    EXPECT_GT(Stats.BlueSteps, 500);
+}
+
+TEST(SelfPlayTest, TheSameSeedPlaysTheSameGames) {
+    TSelfPlayStats First, Second;
+    TSelfPlay A(7), B2(7);
+    for (int G = 0; G < 10; ++G) {
+        A.PlayGame(First);
+        B2.PlayGame(Second);
+    }
+    EXPECT_EQ(First.BlueSteps, Second.BlueSteps);
+    EXPECT_EQ(First.RedMovesPlayed, Second.RedMovesPlayed);
+}
+
+} // namespace
