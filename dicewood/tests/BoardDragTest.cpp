@@ -3,7 +3,7 @@
 #include "BoardGeometry.h"
 #include "BoardWidget.h"
 #include "DragCursors.h"
-#include "FakeWindow.h"
+#include "PaintingWindow.h"
 
 #include <QBitmap>
 #include <QCursor>
@@ -19,34 +19,6 @@
 #include <vector>
 
 namespace {
-
-// Records like the fake and draws into the board picture like the main window.
-class TPaintingWindow : public TFakeWindow {
-public:
-    void DrawBoard() override {
-        TFakeWindow::DrawBoard();
-        Painter->DrawBoard();
-    }
-    void DrawPoint(std::int16_t P) override {
-        TFakeWindow::DrawPoint(P);
-        Painter->DrawPoint(P);
-    }
-    void DrawDice() override {
-        TFakeWindow::DrawDice();
-        Painter->DrawDice();
-    }
-    void CopyToBoard(TBoardPicture Picture, std::int16_t X, std::int16_t Y,
-                     TCopyMode Mode) override {
-        TFakeWindow::CopyToBoard(Picture, X, Y, Mode);
-        Painter->CopyToBoard(Picture, X, Y, Mode);
-    }
-    void CopyBoardToSaveImage(std::int16_t X, std::int16_t Y) override {
-        TFakeWindow::CopyBoardToSaveImage(X, Y);
-        Painter->CopyBoardToSaveImage(X, Y);
-    }
-
-    TBoardPainter* Painter = nullptr;
-};
 
 QImage CursorBits(const QCursor& Cursor) {
     return Cursor.bitmap().toImage().convertToFormat(QImage::Format_Mono);
