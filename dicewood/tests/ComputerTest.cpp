@@ -97,6 +97,16 @@ TEST_F(TComputerFixture, BlockedOpeningRollFallsToTheChainAndTheTableIsNotAskedA
     EXPECT_EQ(PlanSteps(), (std::vector<TPlanStep>{{12, 2, 17}}));
 }
 
+TEST_F(TComputerFixture, AFirstRollWithNoMoveLeavesTheTableForTheNextTurn) {
+    // Red holds 7, 18 and 23: Blue's 6-6 cannot be played at all.
+    SetPosition({{1, B, 2}, {12, B, 5}, {17, B, 3}, {19, B, 5}, {7, R, 5}, {18, R, 5}, {23, R, 5}});
+    SetDice(6, 6);
+    Game.FirstMove = true;
+    Game.Computer();
+    EXPECT_EQ(Window.Messages, (std::vector<std::string>{"Computer has no moves!"}));
+    EXPECT_TRUE(Game.FirstMove) << "the table is consulted only by a choice that can move";
+}
+
 // --- The bar ---
 
 TEST_F(TComputerFixture, OneStoneOnTheBarWithDieOneMakingThePointIsExchanged) {
@@ -227,7 +237,27 @@ INSTANTIATE_TEST_SUITE_P(
                    {{1, B, 1}, {19, B, 14}, {2, R, 3}, {3, R, 3}, {4, R, 3}, {5, R, 3}, {6, R, 3}},
                    6,
                    6,
-                   {{1, 1, 7}}}),
+                   {{1, 1, 7}}},
+        TChainCase{"a point is made in front of the lowest Red stone before blots are saved",
+                   {{19, B, 3}, {20, B, 3}, {BlueTray, B, 9}, {21, R, 1}, {2, R, 14}},
+                   1,
+                   2,
+                   {{20, 1, 21}, {19, 2, 21}}},
+        TChainCase{"a blot is covered before a blot outside Red's home board runs",
+                   {{7, B, 3}, {10, B, 1}, {19, B, 11}, {13, R, 15}},
+                   3,
+                   5,
+                   {{7, 1, 10}}},
+        TChainCase{"a double makes a point before a builder is placed",
+                   {{12, B, 4}, {BlueTray, B, 11}, {13, R, 15}},
+                   2,
+                   2,
+                   {{12, 1, 14}, {12, 2, 14}}},
+        TChainCase{"a point is cleared when no builder is safe, before the runs",
+                   {{14, B, 2}, {BlueTray, B, 13}, {15, R, 2}, {3, R, 13}},
+                   3,
+                   4,
+                   {{14, 2, 18}, {14, 1, 17}}}),
     [](const auto& Info) { return "Case" + std::to_string(Info.index); });
 
 TEST_F(TComputerFixture, NonDoubleTurnChoosesAgainAndForfeitsAnUnplayableDie) {

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "FileItem.h"
+
+#include <QAbstractTableModel>
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+// The rows of the list: each row holds its FileItem and nothing else. The records stay where
+// the listing put them; a row refers to its record by position, so that a sort moves four bytes
+// a row instead of whole records. Texts are made when they are asked for. Columns carry a
+// heading and a format (0 left, 1 right, 2 centre).
+class CFileListModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit CFileListModel(QObject* Parent = nullptr);
+
+    int rowCount(const QModelIndex& Parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& Parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& Index, int Role = Qt::DisplayRole) const override;
+    QVariant headerData(int Section, Qt::Orientation Orientation,
+                        int Role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& Index) const override;
+    // Ascending by the column whatever the order asked for; rows with equal keys keep their
+    // order.
+    void sort(int Column, Qt::SortOrder Order = Qt::AscendingOrder) override;
+
+    void InsertColumn(int Index, const QString& Heading, int Format);
+    int ColumnFormat(int Column) const {
+        return m_Columns[static_cast<std::size_t>(Column)].Format;
+    }
+
+    // Replaces every row with `Rows`.
+    void SetRows(std::vector<FileItem> Rows);
+    const FileItem& Item(int Row) const {
+        return m_Records[m_Order[static_cast<std::size_t>(Row)]];
+    }
+    // The records, in the order of the listing (not of the rows).
+    const std::vector<FileItem>& Records() const { return m_Records; }
+
+private:
+    struct ColumnInfo {
+        QString Heading;
+        int Format;
+    };
+    std::vector<ColumnInfo> m_Columns;
+    std::vector<FileItem> m_Records;
+    std::vector<std::uint32_t> m_Order; // row -> record
+};

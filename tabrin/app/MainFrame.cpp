@@ -1,0 +1,94 @@
+#include "MainFrame.h"
+
+#include "MyListView.h"
+
+#include <QDir>
+#include <QMenuBar>
+
+CMainFrame::CMainFrame(QWidget* Parent) : QMainWindow(Parent), m_View(new CMyListView(this)) {
+    setCentralWidget(m_View);
+    m_View->setFocus();
+    resize(640, 480);
+
+    m_FileMenu = menuBar()->addMenu(QStringLiteral("&File"));
+    AddAction(m_FileMenu, ID_FILE_NEW, QStringLiteral("&New\tCtrl+N"),
+              {QKeySequence(Qt::CTRL | Qt::Key_N)});
+    AddAction(m_FileMenu, ID_FILE_OPEN, QStringLiteral("&Open...\tCtrl+O"),
+              {QKeySequence(Qt::CTRL | Qt::Key_O)});
+    AddAction(m_FileMenu, ID_FILE_SAVE, QStringLiteral("&Save\tCtrl+S"),
+              {QKeySequence(Qt::CTRL | Qt::Key_S)});
+    AddAction(m_FileMenu, ID_FILE_SAVE_AS, QStringLiteral("Save &As..."), {});
+    m_FileMenu->addSeparator();
+    AddAction(m_FileMenu, ID_FILE_PRINT, QStringLiteral("&Print...\tCtrl+P"),
+              {QKeySequence(Qt::CTRL | Qt::Key_P)});
+    AddAction(m_FileMenu, ID_FILE_PRINT_PREVIEW, QStringLiteral("Print Pre&view"), {});
+    AddAction(m_FileMenu, ID_FILE_PRINT_SETUP, QStringLiteral("P&rint Setup..."), {});
+    m_FileMenu->addSeparator();
+    AddAction(m_FileMenu, ID_FILE_MRU_FILE1, QStringLiteral("Recent File"), {});
+    m_RecentSeparator = m_FileMenu->addSeparator();
+    AddAction(m_FileMenu, ID_APP_EXIT, QStringLiteral("E&xit"), {});
+
+    QMenu* Edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    AddAction(Edit, ID_EDIT_UNDO, QStringLiteral("&Undo\tCtrl+Z"),
+              {QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::ALT | Qt::Key_Backspace)});
+    Edit->addSeparator();
+    AddAction(Edit, ID_EDIT_CUT, QStringLiteral("Cu&t\tCtrl+X"),
+              {QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::SHIFT | Qt::Key_Delete)});
+    AddAction(Edit, ID_EDIT_COPY, QStringLiteral("&Copy\tCtrl+C"),
+              {QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)});
+    AddAction(Edit, ID_EDIT_PASTE, QStringLiteral("&Paste\tCtrl+V"),
+              {QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)});
+
+    QMenu* Help = menuBar()->addMenu(QStringLiteral("&Help"));
+    AddAction(Help, ID_APP_ABOUT, QStringLiteral("&About Tabrin..."), {});
+
+    // With a single pane there is no pane to move to: these keys are taken and do nothing.
+    AddAction(nullptr, ID_NEXT_PANE, QStringLiteral("Next Pane"), {QKeySequence(Qt::Key_F6)});
+    AddAction(nullptr, ID_PREV_PANE, QStringLiteral("Previous Pane"),
+              {QKeySequence(Qt::SHIFT | Qt::Key_F6)});
+
+    UpdateFrameTitle(QStringLiteral("Untitled"));
+}
+
+QAction* CMainFrame::AddAction(QMenu* Menu, int Id, const QString& Text,
+                               const QList<QKeySequence>& Keys) {
+    auto* Command = new QAction(Text, this);
+    Command->setObjectName(QStringLiteral("command%1").arg(Id));
+    Command->setShortcuts(Keys);
+    Command->setShortcutContext(Qt::WindowShortcut);
+    Command->setEnabled(false); // until a handler is connected
+    if (Menu != nullptr)
+        Menu->addAction(Command);
+    else
+        addAction(Command);
+    m_Actions[Id] = Command;
+    return Command;
+}
+
+QAction* CMainFrame::Action(int Id) const {
+    const auto Found = m_Actions.find(Id);
+    return Found != m_Actions.end() ? Found->second : nullptr;
+}
+
+void CMainFrame::SetRecentFiles(const QStringList& Files) {
+    for (QAction* Entry : m_RecentActions) {
+        m_FileMenu->removeAction(Entry);
+        delete Entry;
+    }
+    m_RecentActions.clear();
+    QAction* Placeholder = Action(ID_FILE_MRU_FILE1);
+    Placeholder->setVisible(Files.isEmpty());
+    for (int I = 0; I < Files.size(); ++I) {
+        QString Shown = QDir::toNativeSeparators(Files[I]);
+        Shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        auto* Entry = new QAction(QStringLiteral("&%1 %2").arg(I + 1).arg(Shown), this);
+        Entry->setObjectName(QStringLiteral("command%1").arg(ID_FILE_MRU_FILE1 + I));
+        connect(Entry, &QAction::triggered, this, [this, I] { emit RecentFileChosen(I); });
+        m_FileMenu->insertAction(m_RecentSeparator, Entry);
+        m_RecentActions.push_back(Entry);
+    }
+}
+
+void CMainFrame::UpdateFrameTitle(const QString& DocumentTitle) {
+    setWindowTitle(DocumentTitle + QStringLiteral(" - Tabrin"));
+}

@@ -1,0 +1,417 @@
+#include "MyListView.h"
+
+#include "CellText.h"
+#include "FileList.h"
+
+#include <QHeaderView>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QToolTip>
+
+#include <algorithm>
+
+namespace {
+
+QRect ToQRect(const CellRect& R) {
+    return QRect(R.left, R.top, R.right - R.left, R.bottom - R.top);
+}
+
+QString ToQString(const std::u16string& Text, std::size_t Units) {
+    return QString::fromRawData(reinterpret_cast<const QChar*>(Text.data()),
+                                static_cast<qsizetype>(Units));
+}
+
+std::u16string DisplayText(const FileItem& Item, int Column) {
+    if (Column == 0)
+        return DecodeName(Item.name);
+    const std::string Ascii = CellText(Item, Column);
+    return std::u16string(Ascii.begin(), Ascii.end());
+}
+
+// Drawing a row on a QPainter: the palette gives the colours, the painter's font the widths.
+class CQtRowSurface : public RowSurface {
+public:
+    CQtRowSurface(QPainter& Painter, const QPalette& Palette)
+        : m_Painter(Painter), m_Palette(Palette), m_Metrics(Painter.font()) {}
+
+    ColorRef GetSysColor(SysColor Which) override {
+        switch (Which) {
+        case SysColor::Window:
+            return m_Palette.color(QPalette::Base).rgb();
+        case SysColor::Highlight:
+            return m_Palette.color(QPalette::Highlight).rgb();
+        case SysColor::HighlightText:
+            return m_Palette.color(QPalette::HighlightedText).rgb();
+        }
+        return 0;
+    }
+    void FillRect(const CellRect& Rect, ColorRef Color) override {
+        m_Fill = Color;
+        m_Painter.fillRect(ToQRect(Rect), QColor::fromRgb(Color));
+    }
+    // A dotted frame, every other pixel, in the inverse of the row's background.
+    void DrawFocusRect(const CellRect& Rect) override {
+        const QRect R = ToQRect(Rect);
+        if (R.width() <= 0 || R.height() <= 0)
+            return;
+        QPolygon Dots;
+        for (int X = R.left(); X <= R.right(); X += 2) {
+            Dots << QPoint(X, R.top());
+            Dots << QPoint(X, R.bottom());
+        }
+        for (int Y = R.top(); Y <= R.bottom(); Y += 2) {
+            Dots << QPoint(R.left(), Y);
+            Dots << QPoint(R.right(), Y);
+        }
+        const QPen Saved = m_Painter.pen();
+        m_Painter.setPen(QColor::fromRgb(~m_Fill & 0xFFFFFFu));
+        m_Painter.drawPoints(Dots);
+        m_Painter.setPen(Saved);
+    }
+    ColorRef SetTextColor(ColorRef Color) override {
+        const ColorRef Previous = m_Painter.pen().color().rgb();
+        m_Painter.setPen(QColor::fromRgb(Color));
+        return Previous;
+    }
+    int TextWidth(const std::u16string& Text, std::size_t Units) override {
+        return m_Metrics.horizontalAdvance(ToQString(Text, Text.size()), static_cast<int>(Units));
+    }
+    void DrawText(const std::u16string& Text, const CellRect& Rect, CellAlign Align) override {
+        int Flags = Qt::TextSingleLine | Qt::AlignVCenter;
+        Flags |= Align == CellAlign::Left    ? Qt::AlignLeft
+                 : Align == CellAlign::Right ? Qt::AlignRight
+                                             : Qt::AlignHCenter;
+        m_Painter.drawText(ToQRect(Rect), Flags, ToQString(Text, Text.size()));
+    }
+
+private:
+    QPainter& m_Painter;
+    const QPalette& m_Palette;
+    QFontMetrics m_Metrics;
+    ColorRef m_Fill = 0xFFFFFFu;
+};
+
+} // namespace
+
+CMyListView::CMyListView(QWidget* Parent)
+    : QAbstractItemView(Parent), m_Model(new CFileListModel(this)),
+      m_Header(new QHeaderView(Qt::Horizontal, this)) {
+    setModel(m_Model);
+    setSelectionMode(ExtendedSelection);
+    setSelectionBehavior(SelectRows);
+    setEditTriggers(NoEditTriggers);
+    setTabKeyNavigation(false);
+    setHorizontalScrollMode(ScrollPerPixel);
+    setVerticalScrollMode(ScrollPerItem);
+    setFrameShape(QFrame::StyledPanel);
+
+    m_Header->setModel(m_Model);
+    m_Header->setSectionsClickable(true);
+    m_Header->setSortIndicatorShown(false);
+    m_Header->setHighlightSections(false);
+    m_Header->setSectionsMovable(false);
+    m_Header->setStretchLastSection(false);
+    m_Header->setSectionResizeMode(QHeaderView::Interactive);
+    m_Header->setMinimumSectionSize(0);
+    connect(m_Header, &QHeaderView::sectionClicked, this, &CMyListView::OnColumnClick);
+    connect(m_Header, &QHeaderView::sectionResized, this, [this] {
+        updateGeometries();
+        viewport()->update();
+    });
+    connect(m_Header, &QHeaderView::sectionCountChanged, this, [this] { updateGeometries(); });
+}
+
+void CMyListView::OnInitialUpdate() {
+    if (m_Model->columnCount() == 0) {
+        struct ColumnDef {
+            const char* Heading;
+            int Format;
+            int Width;
+        };
+        static constexpr ColumnDef Defs[] = {{"File Name", 0, 192},
+                                             {"Size", 1, 128},
+                                             {"Created", 2, 128},
+                                             {"Last Modified", 2, 128}};
+        for (int C = 0; C < 4; ++C) {
+            m_Model->InsertColumn(C, QString::fromLatin1(Defs[C].Heading), Defs[C].Format);
+            m_Header->resizeSection(C, Defs[C].Width);
+        }
+    }
+    FillFileList();
+    viewport()->update();
+}
+
+void CMyListView::FillFileList() {
+    std::vector<FileItem> Rows;
+    ::FillFileList(ListedDirectory(), Rows); // an unreadable directory leaves the list empty
+    m_Model->SetRows(std::move(Rows));
+    verticalScrollBar()->setValue(0);
+}
+
+void CMyListView::OnColumnClick(int Column) {
+    m_Model->sort(Column);
+}
+
+int CMyListView::MeasureItem() const {
+    return fontMetrics().height() + 6;
+}
+
+int CMyListView::FirstVisibleRow() const {
+    return verticalScrollBar()->value();
+}
+
+int CMyListView::VisibleRows() const {
+    return std::max(1, viewport()->height() / MeasureItem());
+}
+
+int CMyListView::TotalWidth() const {
+    return m_Header->length();
+}
+
+int CMyListView::RowAt(int Y) const {
+    if (Y < 0)
+        return -1;
+    const long long Row = static_cast<long long>(FirstVisibleRow()) + Y / MeasureItem();
+    return Row < m_Model->rowCount() ? static_cast<int>(Row) : -1;
+}
+
+QRect CMyListView::RowRect(int Row) const {
+    const int Height = MeasureItem();
+    const long long Top = (static_cast<long long>(Row) - FirstVisibleRow()) * Height;
+    const int Y = static_cast<int>(std::clamp<long long>(Top, -Height * 2LL, 1 << 24));
+    return QRect(-horizontalOffset(), Y, TotalWidth(), Height);
+}
+
+RowColumns CMyListView::Columns() const {
+    RowColumns Result{};
+    for (int C = 0; C < 4 && C < m_Model->columnCount(); ++C)
+        Result[static_cast<std::size_t>(C)] =
+            ColumnLayout{m_Model->ColumnFormat(C), m_Header->sectionSize(C)};
+    return Result;
+}
+
+// Rows are painted whole, so an index stands for its whole row: repainting one (the current row
+// moving, say) repaints the row with its focus frame.
+QRect CMyListView::visualRect(const QModelIndex& Index) const {
+    if (!Index.isValid() || Index.model() != m_Model)
+        return {};
+    return RowRect(Index.row());
+}
+
+QRect CMyListView::CellRectOf(const QModelIndex& Index) const {
+    const QRect Row = RowRect(Index.row());
+    return QRect(m_Header->sectionViewportPosition(Index.column()), Row.top(),
+                 m_Header->sectionSize(Index.column()), Row.height());
+}
+
+void CMyListView::scrollTo(const QModelIndex& Index, ScrollHint Hint) {
+    if (!Index.isValid())
+        return;
+    const int Row = Index.row();
+    const int First = FirstVisibleRow();
+    const int Visible = VisibleRows();
+    QScrollBar* Bar = verticalScrollBar();
+    switch (Hint) {
+    case PositionAtTop:
+        Bar->setValue(Row);
+        break;
+    case PositionAtBottom:
+        Bar->setValue(Row - Visible + 1);
+        break;
+    case PositionAtCenter:
+        Bar->setValue(Row - Visible / 2);
+        break;
+    case EnsureVisible:
+        if (Row < First)
+            Bar->setValue(Row);
+        else if (Row >= First + Visible)
+            Bar->setValue(Row - Visible + 1);
+        break;
+    }
+}
+
+QModelIndex CMyListView::indexAt(const QPoint& Point) const {
+    const int Row = RowAt(Point.y());
+    if (Row < 0)
+        return {};
+    const int Column = m_Header->logicalIndexAt(Point.x());
+    if (Column < 0)
+        return {};
+    return m_Model->index(Row, Column);
+}
+
+QModelIndex CMyListView::moveCursor(CursorAction Action, Qt::KeyboardModifiers) {
+    const int Count = m_Model->rowCount();
+    if (Count == 0)
+        return {};
+    const QModelIndex Current = currentIndex();
+    const int Row = Current.isValid() ? Current.row() : -1;
+    int Next = Row;
+    switch (Action) {
+    case MoveUp:
+    case MovePrevious:
+        Next = Row - 1;
+        break;
+    case MoveDown:
+    case MoveNext:
+        Next = Row + 1;
+        break;
+    case MovePageUp:
+        Next = Row - VisibleRows();
+        break;
+    case MovePageDown:
+        Next = Row + VisibleRows();
+        break;
+    case MoveHome:
+        Next = 0;
+        break;
+    case MoveEnd:
+        Next = Count - 1;
+        break;
+    case MoveLeft:
+        horizontalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        return Current;
+    case MoveRight:
+        horizontalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        return Current;
+    }
+    return m_Model->index(std::clamp(Next, 0, Count - 1), 0);
+}
+
+int CMyListView::horizontalOffset() const {
+    return horizontalScrollBar()->value();
+}
+
+int CMyListView::verticalOffset() const {
+    return FirstVisibleRow() * MeasureItem();
+}
+
+void CMyListView::setSelection(const QRect& Rect, QItemSelectionModel::SelectionFlags Flags) {
+    const QRect R = Rect.normalized();
+    const int Count = m_Model->rowCount();
+    QItemSelection Selection;
+    if (Count > 0 && m_Model->columnCount() > 0 && R.bottom() >= 0 &&
+        R.left() < TotalWidth() - horizontalOffset()) {
+        const int Top = RowAt(std::max(0, R.top()));
+        int Bottom = RowAt(R.bottom());
+        if (Bottom < 0)
+            Bottom = Count - 1;
+        if (Top >= 0)
+            Selection.select(m_Model->index(Top, 0),
+                             m_Model->index(Bottom, m_Model->columnCount() - 1));
+    }
+    selectionModel()->select(Selection, Flags);
+}
+
+QRegion CMyListView::visualRegionForSelection(const QItemSelection& Selection) const {
+    const int First = FirstVisibleRow();
+    const int Last = First + VisibleRows();
+    QRegion Region;
+    for (const QItemSelectionRange& Range : Selection) {
+        const int Top = std::max(Range.top(), First);
+        const int Bottom = std::min(Range.bottom(), Last);
+        if (Top > Bottom)
+            continue;
+        Region += RowRect(Top).united(RowRect(Bottom));
+    }
+    return Region;
+}
+
+void CMyListView::updateGeometries() {
+    const int HeaderHeight = m_Header->isHidden() ? 0 : m_Header->sizeHint().height();
+    setViewportMargins(0, HeaderHeight, 0, 0);
+    const QRect Viewport = viewport()->geometry();
+    m_Header->setGeometry(Viewport.left(), Viewport.top() - HeaderHeight, Viewport.width(),
+                          HeaderHeight);
+
+    QScrollBar* Vertical = verticalScrollBar();
+    const int Visible = VisibleRows();
+    Vertical->setRange(0, std::max(0, m_Model->rowCount() - Visible));
+    Vertical->setPageStep(Visible);
+    Vertical->setSingleStep(1);
+
+    QScrollBar* Horizontal = horizontalScrollBar();
+    Horizontal->setRange(0, std::max(0, TotalWidth() - viewport()->width()));
+    Horizontal->setPageStep(viewport()->width());
+    Horizontal->setSingleStep(std::max(1, fontMetrics().averageCharWidth() * 2));
+    m_Header->setOffset(horizontalOffset());
+    QAbstractItemView::updateGeometries();
+}
+
+void CMyListView::scrollContentsBy(int, int) {
+    m_Header->setOffset(horizontalOffset());
+    viewport()->update();
+}
+
+void CMyListView::paintEvent(QPaintEvent* Event) {
+    QPainter Painter(viewport());
+    const QRect Exposed = Event->rect();
+    Painter.fillRect(Exposed, palette().color(QPalette::Base));
+    Painter.setPen(palette().color(QPalette::Text));
+    Painter.setFont(font());
+    if (m_Model->columnCount() < 4)
+        return;
+
+    CQtRowSurface Surface(Painter, palette());
+    const RowColumns Layout = Columns();
+    const int Height = MeasureItem();
+    const int First = FirstVisibleRow() + std::max(0, Exposed.top()) / Height;
+    const int Last =
+        std::min(m_Model->rowCount() - 1, FirstVisibleRow() + Exposed.bottom() / Height);
+    const QModelIndex Current = currentIndex();
+    const bool HasFocus = hasFocus();
+    for (int Row = First; Row <= Last; ++Row) {
+        const QRect R = RowRect(Row);
+        const CellRect Rect{R.left(), R.top(), R.left() + R.width(), R.top() + R.height()};
+        const RowState Flags{selectionModel()->isSelected(m_Model->index(Row, 0)),
+                             HasFocus && Current.isValid() && Current.row() == Row};
+        Painter.save();
+        Painter.setClipRect(R.intersected(Exposed));
+        DrawItem(Surface, &m_Model->Item(Row), Rect, Flags, Layout);
+        Painter.restore();
+    }
+}
+
+bool CMyListView::viewportEvent(QEvent* Event) {
+    if (Event->type() == QEvent::ToolTip) {
+        // Show the whole text of a cell that is drawn shortened.
+        const auto* Help = static_cast<QHelpEvent*>(Event);
+        const QModelIndex Index = indexAt(Help->pos());
+        if (Index.isValid()) {
+            const std::u16string Text = DisplayText(m_Model->Item(Index.row()), Index.column());
+            const QFontMetrics Metrics(font());
+            const ShortenedText How = ShortenCellText(
+                Text, m_Header->sectionSize(Index.column()), [&](std::size_t Units) {
+                    return Metrics.horizontalAdvance(ToQString(Text, Text.size()),
+                                                     static_cast<int>(Units));
+                });
+            if (How.Cut) {
+                const QString Whole(reinterpret_cast<const QChar*>(Text.data()),
+                                    static_cast<qsizetype>(Text.size()));
+                QToolTip::showText(Help->globalPos(), Whole, viewport(), CellRectOf(Index));
+                return true;
+            }
+        }
+        QToolTip::hideText();
+        Event->ignore();
+        return true;
+    }
+    return QAbstractItemView::viewportEvent(Event);
+}
+
+void CMyListView::keyPressEvent(QKeyEvent* Event) {
+    // Copy is a menu command of the frame, and that command is off: the view copies nothing.
+    if (Event->matches(QKeySequence::Copy)) {
+        Event->ignore();
+        return;
+    }
+    QAbstractItemView::keyPressEvent(Event);
+}
+
+void CMyListView::changeEvent(QEvent* Event) {
+    if (Event->type() == QEvent::FontChange)
+        updateGeometries();
+    QAbstractItemView::changeEvent(Event);
+}

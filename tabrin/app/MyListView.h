@@ -1,0 +1,59 @@
+#pragma once
+
+#include "FileListModel.h"
+#include "RowDrawing.h"
+
+#include <QAbstractItemView>
+
+class QHeaderView;
+
+// The one view of the program: a report-style list of the files of one directory. Every row is
+// painted whole by DrawItem from its record; a click on a column heading sorts the rows in
+// ascending order of that column. It scrolls by whole rows.
+class CMyListView : public QAbstractItemView {
+    Q_OBJECT
+public:
+    explicit CMyListView(QWidget* Parent = nullptr);
+
+    // Adds the four columns the first time; lists the directory again every time.
+    void OnInitialUpdate();
+    void FillFileList();
+    void OnColumnClick(int Column);
+
+    CFileListModel* ListModel() const { return m_Model; }
+    QHeaderView* Header() const { return m_Header; }
+    // The height of every row: the font's height plus six pixels.
+    int MeasureItem() const;
+    int FirstVisibleRow() const;
+    // The rectangle of a whole row, across all columns, in viewport coordinates.
+    QRect RowRect(int Row) const;
+    RowColumns Columns() const;
+    // The rectangle of one cell, in viewport coordinates.
+    QRect CellRectOf(const QModelIndex& Index) const;
+
+    QRect visualRect(const QModelIndex& Index) const override;
+    void scrollTo(const QModelIndex& Index, ScrollHint Hint = EnsureVisible) override;
+    QModelIndex indexAt(const QPoint& Point) const override;
+
+protected:
+    QModelIndex moveCursor(CursorAction Action, Qt::KeyboardModifiers Modifiers) override;
+    int horizontalOffset() const override;
+    int verticalOffset() const override;
+    bool isIndexHidden(const QModelIndex&) const override { return false; }
+    void setSelection(const QRect& Rect, QItemSelectionModel::SelectionFlags Flags) override;
+    QRegion visualRegionForSelection(const QItemSelection& Selection) const override;
+    void updateGeometries() override;
+    void scrollContentsBy(int Dx, int Dy) override;
+    void paintEvent(QPaintEvent* Event) override;
+    bool viewportEvent(QEvent* Event) override;
+    void keyPressEvent(QKeyEvent* Event) override;
+    void changeEvent(QEvent* Event) override;
+
+private:
+    int RowAt(int Y) const;
+    int VisibleRows() const;
+    int TotalWidth() const;
+
+    CFileListModel* m_Model;
+    QHeaderView* m_Header;
+};

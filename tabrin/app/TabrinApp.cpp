@@ -1,0 +1,236 @@
+#include "TabrinApp.h"
+
+#include "AboutDlg.h"
+#include "CommandLine.h"
+#include "MainFrame.h"
+#include "MyListView.h"
+#include "Resource.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QStandardPaths>
+
+#include <cstdio>
+
+namespace {
+
+class CDialogPrompts : public CShellPrompts {
+public:
+    QString GetOpenFileName(QWidget* Parent) override {
+        return QFileDialog::getOpenFileName(Parent, QStringLiteral("Open"), QString(),
+                                            QStringLiteral("All Files (*)"));
+    }
+    QString GetSaveFileName(QWidget* Parent, const QString& Suggested) override {
+        // The replace question is asked by the application, the same way for every front end.
+        return QFileDialog::getSaveFileName(Parent, QStringLiteral("Save As"), Suggested,
+                                            QStringLiteral("All Files (*)"), nullptr,
+                                            QFileDialog::DontConfirmOverwrite);
+    }
+    bool ConfirmReplace(QWidget* Parent, const QString& Path) override {
+        return QMessageBox::question(
+                   Parent, QStringLiteral("Save As"),
+                   QStringLiteral("%1 already exists.\nDo you want to replace it?")
+                       .arg(QDir::toNativeSeparators(Path)),
+                   QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+    }
+    void ReportError(QWidget* Parent, const QString& Message, const QString& Reason) override {
+        QMessageBox Box(QMessageBox::Warning, QStringLiteral("Tabrin"), Message, QMessageBox::Ok,
+                        Parent);
+        Box.setInformativeText(Reason);
+        Box.exec();
+    }
+    // The printer dialog serves as the setup: it chooses the printer and its properties, and
+    // works without a print server too (Qt's page setup dialog needs a native printer).
+    void PrintSetup(QWidget* Parent, QPrinter& Printer) override {
+        QPrintDialog Dialog(&Printer, Parent);
+        Dialog.setWindowTitle(QStringLiteral("Print Setup"));
+        Dialog.setOptions(QAbstractPrintDialog::PrintToFile |
+                          QAbstractPrintDialog::PrintShowPageSize);
+        // It only sets the printer up: its accepting button prints nothing.
+        for (QPushButton* Button : Dialog.findChildren<QPushButton*>())
+            if (Button->text().remove(QLatin1Char('&')) == QStringLiteral("Print"))
+                Button->setText(QStringLiteral("OK"));
+        Dialog.exec();
+    }
+};
+
+QString Why(const QString& Path, const QString& Reason) {
+    return QDir::toNativeSeparators(Path) + QStringLiteral(": ") + Reason;
+}
+
+} // namespace
+
+std::unique_ptr<CShellPrompts> MakeDialogPrompts() {
+    return std::make_unique<CDialogPrompts>();
+}
+
+// The icon lives in this library's resources; a static library must register them by hand.
+static void InitResources() {
+    Q_INIT_RESOURCE(tabrin);
+}
+
+CTabrinApp::CTabrinApp(QString SettingsPath, std::unique_ptr<CShellPrompts> Prompts)
+    : m_Prompts(std::move(Prompts)), m_RecentFiles(std::move(SettingsPath), RecentFileCount) {
+    InitResources();
+}
+
+CTabrinApp::~CTabrinApp() = default;
+
+QString CTabrinApp::DefaultSettingsPath() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/Tabrin/Tabrin.ini");
+}
+
+int CTabrinApp::InitInstance(const QStringList& Arguments) {
+    m_RecentFiles.ReadList();
+
+    std::vector<std::string> Args;
+    for (const QString& Argument : Arguments)
+        Args.push_back(Argument.toLocal8Bit().toStdString());
+    const std::optional<ShellCommand> Command = ParseCommandLine(Args);
+    if (!Command) {
+        const QString Program = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+        std::fputs(UsageText(Program.isEmpty() ? "tabrin" : Program.toStdString()).c_str(), stderr);
+        return 2;
+    }
+
+    CreateFrame();
+    switch (Command->kind) {
+    case ShellCommand::Kind::FileNew:
+        OnFileNew();
+        break;
+    case ShellCommand::Kind::FileOpen:
+        if (!OpenDocumentFile(QString::fromLocal8Bit(Command->file)))
+            return 1;
+        break;
+    case ShellCommand::Kind::FilePrint:
+    case ShellCommand::Kind::FilePrintTo:
+        // The document is opened with the window hidden; it has nothing to print.
+        return OpenDocumentFile(QString::fromLocal8Bit(Command->file)) ? 0 : 1;
+    }
+    m_Frame->show();
+    return -1;
+}
+
+void CTabrinApp::CreateFrame() {
+    m_Frame = std::make_unique<CMainFrame>();
+    m_Frame->setWindowIcon(QIcon(QStringLiteral(":/tabrin/tabrin.png")));
+    ConnectCommands();
+    m_Frame->SetRecentFiles(m_RecentFiles.Files());
+}
+
+void CTabrinApp::ConnectCommands() {
+    const auto Bind = [this](int Id, void (CTabrinApp::*Handler)()) {
+        QAction* Command = m_Frame->Action(Id);
+        Command->setEnabled(true);
+        connect(Command, &QAction::triggered, this, Handler);
+    };
+    Bind(ID_FILE_NEW, &CTabrinApp::OnFileNew);
+    Bind(ID_FILE_OPEN, &CTabrinApp::OnFileOpen);
+    Bind(ID_FILE_SAVE, &CTabrinApp::OnFileSave);
+    Bind(ID_FILE_SAVE_AS, &CTabrinApp::OnFileSaveAs);
+    Bind(ID_FILE_PRINT_SETUP, &CTabrinApp::OnFilePrintSetup);
+    Bind(ID_APP_EXIT, &CTabrinApp::OnAppExit);
+    Bind(ID_APP_ABOUT, &CTabrinApp::OnAppAbout);
+    connect(m_Frame.get(), &CMainFrame::RecentFileChosen, this, &CTabrinApp::OnOpenRecentFile);
+}
+
+void CTabrinApp::DocumentChanged(bool AddToRecent) {
+    if (AddToRecent) {
+        m_RecentFiles.Add(m_Document.GetPathName());
+        m_Frame->SetRecentFiles(m_RecentFiles.Files());
+    }
+    m_Frame->UpdateFrameTitle(m_Document.GetTitle());
+}
+
+void CTabrinApp::OnFileNew() {
+    m_Document.OnNewDocument();
+    DocumentChanged(false);
+    m_Frame->View()->OnInitialUpdate();
+}
+
+void CTabrinApp::OnFileOpen() {
+    const QString Path = m_Prompts->GetOpenFileName(m_Frame.get());
+    if (!Path.isEmpty())
+        OpenDocumentFile(Path);
+}
+
+bool CTabrinApp::OpenDocumentFile(const QString& Path) {
+    QString Reason;
+    if (!m_Document.OnOpenDocument(Path, Reason)) {
+        m_Prompts->ReportError(m_Frame.get(), QStringLiteral("Failed to open document."),
+                               Why(Path, Reason));
+        return false;
+    }
+    DocumentChanged(true);
+    m_Frame->View()->OnInitialUpdate();
+    return true;
+}
+
+void CTabrinApp::OnOpenRecentFile(int Index) {
+    const QStringList& Files = m_RecentFiles.Files();
+    if (Index < 0 || Index >= Files.size())
+        return;
+    const QString Path = Files[Index];
+    if (!OpenDocumentFile(Path)) {
+        m_RecentFiles.Remove(static_cast<int>(m_RecentFiles.Files().indexOf(Path)));
+        m_Frame->SetRecentFiles(m_RecentFiles.Files());
+    }
+}
+
+void CTabrinApp::OnFileSave() {
+    const QString& Path = m_Document.GetPathName();
+    if (Path.isEmpty()) {
+        OnFileSaveAs();
+        return;
+    }
+    // An unchanged document has nothing to write: its file keeps its bytes.
+    if (!m_Document.IsModified() && QFileInfo::exists(Path)) {
+        DocumentChanged(true);
+        return;
+    }
+    DoSave(Path);
+}
+
+void CTabrinApp::OnFileSaveAs() {
+    const QString Suggested =
+        m_Document.GetPathName().isEmpty() ? m_Document.GetTitle() : m_Document.GetPathName();
+    const QString Path = m_Prompts->GetSaveFileName(m_Frame.get(), Suggested);
+    if (Path.isEmpty())
+        return;
+    if (QFileInfo::exists(Path) && !m_Prompts->ConfirmReplace(m_Frame.get(), Path))
+        return;
+    DoSave(Path);
+}
+
+bool CTabrinApp::DoSave(const QString& Path) {
+    QString Reason;
+    if (!m_Document.OnSaveDocument(Path, Reason)) {
+        m_Prompts->ReportError(m_Frame.get(), QStringLiteral("Failed to save document."),
+                               Why(Path, Reason));
+        return false;
+    }
+    DocumentChanged(true);
+    return true;
+}
+
+void CTabrinApp::OnFilePrintSetup() {
+    if (!m_Printer)
+        m_Printer = std::make_unique<QPrinter>();
+    m_Prompts->PrintSetup(m_Frame.get(), *m_Printer);
+}
+
+void CTabrinApp::OnAppAbout() {
+    CAboutDlg Dialog(m_Frame.get());
+    Dialog.exec();
+}
+
+void CTabrinApp::OnAppExit() {
+    m_Frame->close();
+}

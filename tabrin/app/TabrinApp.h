@@ -1,0 +1,75 @@
+#pragma once
+
+#include "RecentFileList.h"
+#include "TabrinDoc.h"
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class CMainFrame;
+class QPrinter;
+class QWidget;
+
+// What the shell asks of the user: the file dialogs, the question before a file is replaced,
+// error messages and the printer setup. Tests answer these themselves.
+class CShellPrompts {
+public:
+    virtual ~CShellPrompts() = default;
+    // An empty result means the user cancelled.
+    virtual QString GetOpenFileName(QWidget* Parent) = 0;
+    virtual QString GetSaveFileName(QWidget* Parent, const QString& Suggested) = 0;
+    virtual bool ConfirmReplace(QWidget* Parent, const QString& Path) = 0;
+    virtual void ReportError(QWidget* Parent, const QString& Message, const QString& Reason) = 0;
+    virtual void PrintSetup(QWidget* Parent, QPrinter& Printer) = 0;
+};
+
+// The standard Qt dialogs and message boxes.
+std::unique_ptr<CShellPrompts> MakeDialogPrompts();
+
+// The application: one document, one frame with its view, the recent-file list and the
+// commands of the shell.
+class CTabrinApp : public QObject {
+    Q_OBJECT
+public:
+    // `SettingsPath` is the settings file that keeps the recent-file list.
+    CTabrinApp(QString SettingsPath, std::unique_ptr<CShellPrompts> Prompts);
+    ~CTabrinApp() override;
+
+    // Start-up: reads the recent files, then carries out the command line (the arguments
+    // without the program's name). Returns -1 when the program goes on with its window, or
+    // the status it ends with.
+    int InitInstance(const QStringList& Arguments);
+
+    void OnFileNew();
+    void OnFileOpen();
+    void OnFileSave();
+    void OnFileSaveAs();
+    void OnFilePrintSetup();
+    void OnOpenRecentFile(int Index);
+    void OnAppAbout();
+    void OnAppExit();
+
+    // Opens `Path` as the document, as the Open command does; reports a failure.
+    bool OpenDocumentFile(const QString& Path);
+
+    CMainFrame* Frame() const { return m_Frame.get(); }
+    const CTabrinDoc& Document() const { return m_Document; }
+    const CRecentFileList& RecentFiles() const { return m_RecentFiles; }
+
+    // The settings file of a normal run: in the user's configuration directory.
+    static QString DefaultSettingsPath();
+
+private:
+    void CreateFrame();
+    void ConnectCommands();
+    bool DoSave(const QString& Path);
+    void DocumentChanged(bool AddToRecent);
+
+    std::unique_ptr<CShellPrompts> m_Prompts;
+    CRecentFileList m_RecentFiles;
+    CTabrinDoc m_Document;
+    std::unique_ptr<CMainFrame> m_Frame;
+    std::unique_ptr<QPrinter> m_Printer;
+};

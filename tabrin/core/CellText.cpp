@@ -1,0 +1,138 @@
+#include "CellText.h"
+
+#include <cassert>
+#include <charconv>
+#include <cstdio>
+#include <ctime>
+#include <cwchar>
+#include <vector>
+
+std::string FormatCalendarTime(const CalendarTime& Time) {
+    int Hour = Time.hour % 12;
+    if (Hour == 0)
+        Hour = 12;
+    const char Letter = Time.hour < 12 ? 'a' : 'p';
+    const int Year = static_cast<int>(((Time.year % 100) + 100) % 100);
+    char Buffer[64];
+    std::snprintf(Buffer, sizeof Buffer, "%d/%.2d/%.2d (%d:%.2d%c)", Time.month, Time.day, Year,
+                  Hour, Time.minute, Letter);
+    return Buffer;
+}
+
+std::string FormatFileTime(FileTime Time) {
+    if (!Time.Known())
+        return {};
+    const std::int64_t Seconds = UnixSecondsOf(Time);
+    const std::time_t Clock = static_cast<std::time_t>(Seconds);
+    if (static_cast<std::int64_t>(Clock) != Seconds)
+        return {};
+    std::tm Local{};
+    if (localtime_r(&Clock, &Local) == nullptr)
+        return {};
+    return FormatCalendarTime(CalendarTime{Local.tm_year + 1900LL, Local.tm_mon + 1, Local.tm_mday,
+                                           Local.tm_hour, Local.tm_min});
+}
+
+std::string FormatFileSize(std::uint64_t Size) {
+    char Buffer[24];
+    const auto Result = std::to_chars(Buffer, Buffer + sizeof Buffer, Size);
+    return std::string(Buffer, Result.ptr);
+}
+
+std::string CellText(const FileItem& Item, int Column) {
+    switch (Column) {
+    case 0:
+        return Item.name;
+    case 1:
+        return FormatFileSize(Item.size);
+    case 2:
+        return FormatFileTime(Item.created);
+    case 3:
+        return FormatFileTime(Item.modified);
+    default:
+        assert(false && "a row has four columns");
+        return {};
+    }
+}
+
+namespace {
+
+void AppendUtf16(std::u16string& Out, char32_t Code) {
+    if (Code >= 0x10000 && Code <= 0x10FFFF) {
+        Code -= 0x10000;
+        Out.push_back(static_cast<char16_t>(0xD800 + (Code >> 10)));
+        Out.push_back(static_cast<char16_t>(0xDC00 + (Code & 0x3FF)));
+    } else if (Code < 0xD800 || (Code >= 0xE000 && Code < 0x10000)) {
+        Out.push_back(static_cast<char16_t>(Code));
+    } else {
+        Out.push_back(u'\uFFFD');
+    }
+}
+
+bool IsLowSurrogate(char16_t Unit) {
+    return Unit >= 0xDC00 && Unit <= 0xDFFF;
+}
+
+} // namespace
+
+std::u16string DecodeName(std::string_view Bytes) {
+    std::u16string Out;
+    Out.reserve(Bytes.size());
+    std::mbstate_t State{};
+    std::size_t At = 0;
+    while (At < Bytes.size()) {
+        const unsigned char Byte = static_cast<unsigned char>(Bytes[At]);
+        if (Byte < 0x80) { // every locale we run in is ASCII-compatible
+            Out.push_back(static_cast<char16_t>(Byte));
+            ++At;
+            continue;
+        }
+        wchar_t Wide = 0;
+        const std::size_t Used = std::mbrtowc(&Wide, Bytes.data() + At, Bytes.size() - At, &State);
+        if (Used == static_cast<std::size_t>(-1) || Used == static_cast<std::size_t>(-2) ||
+            Used == 0) {
+            Out.push_back(u'\uFFFD');
+            State = std::mbstate_t{};
+            ++At;
+            continue;
+        }
+        AppendUtf16(Out, static_cast<char32_t>(Wide));
+        At += Used;
+    }
+    return Out;
+}
+
+ShortenedText ShortenCellText(std::u16string_view Text, int ColumnWidth,
+                              const std::function<int(std::size_t)>& PrefixWidth) {
+    const int Limit = ColumnWidth - 8;
+    if (Text.empty() || PrefixWidth(Text.size()) <= Limit)
+        return ShortenedText{Text.size(), false};
+
+    // Character boundaries: a surrogate pair is one character.
+    std::vector<std::size_t> Ends;
+    Ends.reserve(Text.size());
+    for (std::size_t I = 1; I <= Text.size(); ++I)
+        if (I == Text.size() || !IsLowSurrogate(Text[I]))
+            Ends.push_back(I);
+
+    // The full text does not fit; find the longest prefix of whole characters that does.
+    // Lo counts characters known to fit (0 always "fits": the loop stops at an empty text).
+    std::size_t Lo = 0;
+    std::size_t Hi = Ends.size() - 1; // the longest prefix that may still fit
+    while (Lo < Hi) {
+        const std::size_t Mid = Lo + (Hi - Lo + 1) / 2;
+        if (PrefixWidth(Ends[Mid - 1]) <= Limit)
+            Lo = Mid;
+        else
+            Hi = Mid - 1;
+    }
+    const std::size_t Characters = Lo > 0 ? Lo - 1 : 0;
+    return ShortenedText{Characters > 0 ? Ends[Characters - 1] : 0, true};
+}
+
+std::u16string ApplyShortening(std::u16string_view Text, ShortenedText How) {
+    std::u16string Out(Text.substr(0, How.Kept));
+    if (How.Cut)
+        Out += u"...";
+    return Out;
+}

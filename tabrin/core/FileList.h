@@ -1,0 +1,24 @@
+#pragma once
+
+#include "FileItem.h"
+
+#include <climits>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+// The directory the list shows: $WINDIR when it names a directory, otherwise /etc.
+std::string ListedDirectory();
+
+// Lists `Directory` into `Rows`, in the directory's own order: every entry that is neither a
+// directory nor a symbolic link to one, with the entry's own size and times (links are not
+// followed for those). "." and ".." go with the directories; hidden files are listed.
+// Rows are appended; the listing stops cleanly, keeping what it has, when no further row can be
+// made (no memory, or `MaxRows` reached). An entry that vanishes while it is being looked at is
+// left out. Returns 0, or the errno that kept the directory from being read at all (then no
+// row is added).
+int FillFileList(const std::string& Directory, std::vector<FileItem>& Rows,
+                 std::size_t MaxRows = INT_MAX);
+
+// How many threads look at the entries of a directory of `Entries` entries.
+unsigned ListingThreads(std::size_t Entries);

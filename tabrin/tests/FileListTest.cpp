@@ -1,0 +1,166 @@
+#include "FileList.h"
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <map>
+#include <thread>
+#include <vector>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+void MakeFile(const std::string& Path, std::uint64_t Size = 0, std::int64_t Modified = -1) {
+    const int Fd = open(Path.c_str(), O_CREAT | O_WRONLY | O_TRUNC, 0644);
+    ASSERT_GE(Fd, 0) << Path;
+    if (Size > 0) {
+        ASSERT_EQ(ftruncate(Fd, static_cast<off_t>(Size)), 0); // sparse: no blocks written
+    }
+    if (Modified >= 0) {
+        const timespec Times[2] = {{Modified, 0}, {Modified, 0}};
+        ASSERT_EQ(futimens(Fd, Times), 0);
+    }
+    close(Fd);
+}
+
+// The names of a directory in the order it gives them.
+std::vector<std::string> DirectoryOrder(const std::string& Path) {
+    std::vector<std::string> Names;
+    DIR* Dir = opendir(Path.c_str());
+    while (const dirent* Entry = Dir ? readdir(Dir) : nullptr)
+        Names.emplace_back(Entry->d_name);
+    if (Dir)
+        closedir(Dir);
+    return Names;
+}
+
+std::vector<std::string> NamesOf(const std::vector<FileItem>& Rows) {
+    std::vector<std::string> Names;
+    for (const FileItem& Row : Rows)
+        Names.push_back(Row.name);
+    return Names;
+}
+
+class FillFileListFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_FALSE(Dir.Path().empty());
+        MakeFile(Dir / "plain.txt", 5, 1'000'000'000);
+        MakeFile(Dir / ".hidden");
+        MakeFile(Dir / "a&b");
+        MakeFile(Dir / "with space");
+        MakeFile(Dir / "bad\xFF\xFEname");
+        MakeFile(Dir / "big", 5'368'709'120ULL);
+        ASSERT_EQ(mkdir((Dir / "sub").c_str(), 0755), 0);
+        MakeFile(Dir / "sub/inside");
+        ASSERT_EQ(symlink("sub", (Dir / "to-dir").c_str()), 0);
+        ASSERT_EQ(symlink("plain.txt", (Dir / "to-file").c_str()), 0);
+        ASSERT_EQ(symlink("nowhere", (Dir / "dangling").c_str()), 0);
+        ASSERT_EQ(mkfifo((Dir / "fifo").c_str(), 0644), 0);
+    }
+    CTempDir Dir;
+};
+
+TEST_F(FillFileListFixture, ListsEveryEntryButDirectoriesWithItsOwnData) {
+    std::vector<FileItem> Rows;
+    ASSERT_EQ(FillFileList(Dir.Path(), Rows), 0);
+
+    std::vector<std::string> Expected;
+    for (const std::string& Name : DirectoryOrder(Dir.Path()))
+        if (Name != "." && Name != ".." && Name != "sub" && Name != "to-dir")
+            Expected.push_back(Name);
+    EXPECT_EQ(NamesOf(Rows), Expected); // the directory's own order, each entry once
+    EXPECT_EQ(Rows.size(), 9u);
+
+    std::map<std::string, FileItem> ByName;
+    for (const FileItem& Row : Rows)
+        ByName[Row.name] = Row;
+    EXPECT_EQ(ByName.at("big").size, 5'368'709'120ULL);
+    EXPECT_EQ(ByName.at("plain.txt").size, 5u);
+    EXPECT_EQ(ByName.at("plain.txt").modified, FileTimeFromUnix(1'000'000'000, 0));
+    EXPECT_EQ(ByName.at("to-file").size, 9u); // the link itself: the length of "plain.txt"
+    EXPECT_NE(ByName.at("to-file").modified, FileTimeFromUnix(1'000'000'000, 0));
+    EXPECT_EQ(ByName.at("dangling").size, 7u);
+    EXPECT_TRUE(ByName.at(".hidden").modified.Known());
+    EXPECT_EQ(ByName.count("bad\xFF\xFEname"), 1u);
+}
+
+TEST_F(FillFileListFixture, StopsCleanlyWhenNoFurtherRowIsTaken) {
+    std::vector<FileItem> All;
+    ASSERT_EQ(FillFileList(Dir.Path(), All), 0);
+    std::vector<FileItem> Rows;
+    ASSERT_EQ(FillFileList(Dir.Path(), Rows, 3), 0);
+    const std::vector<std::string> AllNames = NamesOf(All);
+    EXPECT_EQ(NamesOf(Rows), std::vector<std::string>(AllNames.begin(), AllNames.begin() + 3));
+}
+
+TEST(FillFileList, EmptyListsForDirectoriesWithoutFilesOrUnreadable) {
+    CTempDir Dir;
+    ASSERT_EQ(mkdir((Dir / "only-dirs").c_str(), 0755), 0);
+    ASSERT_EQ(mkdir((Dir / "only-dirs/one").c_str(), 0755), 0);
+    ASSERT_EQ(mkdir((Dir / "only-dirs/.two").c_str(), 0755), 0);
+    std::vector<FileItem> Rows;
+    EXPECT_EQ(FillFileList(Dir / "only-dirs", Rows), 0);
+    EXPECT_TRUE(Rows.empty());
+
+    MakeFile(Dir / "a-file");
+    EXPECT_EQ(FillFileList(Dir / "missing", Rows), ENOENT);
+    EXPECT_EQ(FillFileList(Dir / "a-file", Rows), ENOTDIR);
+    EXPECT_TRUE(Rows.empty());
+
+    if (geteuid() != 0) { // the superuser reads every directory
+        ASSERT_EQ(mkdir((Dir / "locked").c_str(), 0), 0);
+        EXPECT_EQ(FillFileList(Dir / "locked", Rows), EACCES);
+        EXPECT_TRUE(Rows.empty());
+        chmod((Dir / "locked").c_str(), 0755);
+    }
+}
+
+TEST(FillFileList, KeepsTheDirectoryOrderAcrossThreads) {
+    CTempDir Dir;
+    constexpr int Count = 9000; // enough for several threads
+    if (std::thread::hardware_concurrency() > 1) {
+        EXPECT_GT(ListingThreads(Count), 1u);
+    }
+    for (int I = 0; I < Count; ++I) {
+        const std::string Number = std::to_string(I);
+        MakeFile(Dir / std::string("f").append(Number), static_cast<std::uint64_t>(I));
+        if (I % 1000 == 0) {
+            ASSERT_EQ(mkdir((Dir / std::string("d").append(Number)).c_str(), 0755), 0);
+        }
+    }
+    std::vector<FileItem> Rows;
+    ASSERT_EQ(FillFileList(Dir.Path(), Rows), 0);
+    std::vector<std::string> Expected;
+    for (const std::string& Name : DirectoryOrder(Dir.Path()))
+        if (Name[0] == 'f')
+            Expected.push_back(Name);
+    EXPECT_EQ(NamesOf(Rows), Expected);
+    for (const FileItem& Row : Rows)
+        ASSERT_EQ(std::to_string(Row.size), Row.name.substr(1));
+}
+
+TEST(ListedDirectory, WindirWhenItNamesADirectoryOtherwiseEtc) {
+    CTempDir Dir;
+    MakeFile(Dir / "file");
+    const char* Old = std::getenv("WINDIR");
+    const std::string Saved = Old ? Old : "";
+    setenv("WINDIR", Dir.Path().c_str(), 1);
+    EXPECT_EQ(ListedDirectory(), Dir.Path());
+    setenv("WINDIR", (Dir / "file").c_str(), 1);
+    EXPECT_EQ(ListedDirectory(), "/etc");
+    setenv("WINDIR", "", 1);
+    EXPECT_EQ(ListedDirectory(), "/etc");
+    unsetenv("WINDIR");
+    EXPECT_EQ(ListedDirectory(), "/etc");
+    if (Old)
+        setenv("WINDIR", Saved.c_str(), 1);
+}
+
+} // namespace

@@ -1,0 +1,286 @@
+#include "Resource.h"
+#include "ShellFixture.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTimer>
+
+namespace {
+
+using ShellTest = ShellFixture;
+
+QStringList MenuTexts(QMenu* Menu) {
+    QStringList Texts;
+    for (QAction* Item : Menu->actions())
+        if (Item->isVisible())
+            Texts << (Item->isSeparator() ? QStringLiteral("--") : Item->text());
+    return Texts;
+}
+
+QMenu* MenuNamed(CMainFrame* Frame, const QString& Title) {
+    for (QAction* Top : Frame->menuBar()->actions())
+        if (Top->text() == Title)
+            return Top->menu();
+    return nullptr;
+}
+
+TEST_F(ShellTest, StartsUntitledWithTheMenusOfTheShell) {
+    EXPECT_EQ(Status, -1);
+    EXPECT_EQ(Frame()->windowTitle(), QStringLiteral("Untitled - Tabrin"));
+    EXPECT_EQ(Frame()->centralWidget(), View());
+    EXPECT_FALSE(Frame()->windowIcon().isNull());
+    QStringList Menus;
+    for (QAction* Top : Frame()->menuBar()->actions())
+        Menus << Top->text();
+    EXPECT_EQ(Menus, (QStringList{"&File", "&Edit", "&Help"}));
+    EXPECT_EQ(MenuTexts(MenuNamed(Frame(), "&File")),
+              (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Save\tCtrl+S", "Save &As...", "--",
+                           "&Print...\tCtrl+P", "Print Pre&view", "P&rint Setup...", "--",
+                           "Recent File", "--", "E&xit"}));
+    EXPECT_EQ(
+        MenuTexts(MenuNamed(Frame(), "&Edit")),
+        (QStringList{"&Undo\tCtrl+Z", "--", "Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Paste\tCtrl+V"}));
+    EXPECT_EQ(MenuTexts(MenuNamed(Frame(), "&Help")), (QStringList{"&About Tabrin..."}));
+    for (const int Id : {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_FILE_SAVE_AS,
+                         ID_FILE_PRINT_SETUP, ID_APP_EXIT, ID_APP_ABOUT})
+        EXPECT_TRUE(Frame()->Action(Id)->isEnabled()) << Id;
+    EXPECT_EQ(Frame()->Action(ID_FILE_NEW)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
+}
+
+TEST_F(ShellTest, GreyItemsAndTheirShortcutsDoNothing) {
+    struct Grey {
+        int Id;
+        QList<QKeySequence> Keys;
+    };
+    const Grey Items[] = {
+        {ID_FILE_PRINT, {QKeySequence(Qt::CTRL | Qt::Key_P)}},
+        {ID_FILE_PRINT_PREVIEW, {}},
+        {ID_FILE_MRU_FILE1, {}},
+        {ID_EDIT_UNDO,
+         {QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::ALT | Qt::Key_Backspace)}},
+        {ID_EDIT_CUT,
+         {QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::SHIFT | Qt::Key_Delete)}},
+        {ID_EDIT_COPY,
+         {QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)}},
+        {ID_EDIT_PASTE,
+         {QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)}},
+        {ID_NEXT_PANE, {QKeySequence(Qt::Key_F6)}},
+        {ID_PREV_PANE, {QKeySequence(Qt::SHIFT | Qt::Key_F6)}},
+    };
+    Frame()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Frame()));
+    View()->setFocus();
+    QTest::mouseClick(View()->viewport(), Qt::LeftButton, {}, View()->RowRect(0).center());
+    QApplication::clipboard()->setText(QStringLiteral("untouched"));
+    const QString Title = Frame()->windowTitle();
+    for (const Grey& Item : Items) {
+        QAction* Command = Frame()->Action(Item.Id);
+        ASSERT_NE(Command, nullptr) << Item.Id;
+        EXPECT_FALSE(Command->isEnabled()) << Item.Id;
+        EXPECT_EQ(Command->shortcuts(), Item.Keys) << Item.Id;
+        QSignalSpy Triggered(Command, &QAction::triggered);
+        for (const QKeySequence& Key : Item.Keys)
+            QTest::keySequence(View(), Key);
+        EXPECT_EQ(Triggered.count(), 0) << Item.Id;
+    }
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("untouched"));
+    EXPECT_EQ(Frame()->windowTitle(), Title);
+    EXPECT_EQ(View()->ListModel()->rowCount(), 5);
+}
+
+TEST_F(ShellTest, AboutBoxClosesOnOkEnterAndEscape) {
+    const std::function<void(QDialog*)> Closers[] = {
+        [](QDialog* Box) {
+            QTest::mouseClick(Box->findChild<QPushButton*>(QStringLiteral("ok")), Qt::LeftButton);
+        },
+        [](QDialog* Box) { QTest::keyClick(Box, Qt::Key_Return); },
+        [](QDialog* Box) { QTest::keyClick(Box, Qt::Key_Escape); },
+    };
+    for (const auto& Close : Closers) {
+        QString Caption;
+        bool Closed = false;
+        QTimer::singleShot(0, [&] {
+            auto* Box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(Box, nullptr);
+            Caption = Box->windowTitle();
+            const auto* Icon = Box->findChild<QLabel*>(QStringLiteral("icon"));
+            ASSERT_NE(Icon, nullptr);
+            EXPECT_FALSE(Icon->pixmap().isNull());
+            EXPECT_EQ(Box->findChild<QLabel*>(QStringLiteral("version"))->text(),
+                      QStringLiteral("Tabrin Version 1.0"));
+            EXPECT_TRUE(Box->findChild<QPushButton*>(QStringLiteral("ok"))->isDefault());
+            Close(Box);
+            Closed = !Box->isVisible();
+        });
+        Frame()->Action(ID_APP_ABOUT)->trigger(); // returns when the box is closed
+        EXPECT_EQ(Caption, QStringLiteral("About Tabrin"));
+        EXPECT_TRUE(Closed);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
+    EXPECT_EQ(Frame()->windowTitle(), QStringLiteral("Untitled - Tabrin"));
+}
+
+TEST_F(ShellTest, RecentFilesNewestFirstFourKeptAcrossARestart) {
+    QStringList Paths;
+    for (int I = 1; I <= 5; ++I) {
+        Paths << QString::fromStdString(Home / ("doc" + std::to_string(I) + ".txt"));
+        WriteFile(Paths.back().toStdString(), "text");
+    }
+    EXPECT_FALSE(Frame()->Action(ID_FILE_MRU_FILE1)->isEnabled()); // grey while empty
+    for (const QString& Path : Paths) {
+        Answers.OpenNames << Path;
+        Frame()->Action(ID_FILE_OPEN)->trigger();
+    }
+    const QStringList Expected{Paths[4], Paths[3], Paths[2], Paths[1]};
+    EXPECT_EQ(App->RecentFiles().Files(), Expected);
+
+    Start();
+    EXPECT_EQ(App->RecentFiles().Files(), Expected);
+    const QStringList Menu = MenuTexts(MenuNamed(Frame(), "&File"));
+    const auto At = Menu.indexOf(QStringLiteral("&1 ") + Paths[4]);
+    ASSERT_GE(At, 0) << Menu.join('|').toStdString();
+    EXPECT_EQ(Menu.mid(At, 5), (QStringList{"&1 " + Paths[4], "&2 " + Paths[3], "&3 " + Paths[2],
+                                            "&4 " + Paths[1], "--"}));
+    EXPECT_FALSE(Menu.contains(QStringLiteral("Recent File")));
+
+    // Opening an entry moves it to the top; one whose file is gone is reported and dropped.
+    QAction* Third =
+        Frame()->findChild<QAction*>(QStringLiteral("command%1").arg(ID_FILE_MRU_FILE1 + 2));
+    ASSERT_NE(Third, nullptr);
+    Third->trigger();
+    EXPECT_EQ(Frame()->windowTitle(), QStringLiteral("doc3.txt - Tabrin"));
+    EXPECT_EQ(App->RecentFiles().Files(), (QStringList{Paths[2], Paths[4], Paths[3], Paths[1]}));
+    ASSERT_EQ(unlink(Paths[4].toLocal8Bit().constData()), 0);
+    QAction* Second =
+        Frame()->findChild<QAction*>(QStringLiteral("command%1").arg(ID_FILE_MRU_FILE1 + 1));
+    ASSERT_NE(Second, nullptr);
+    Second->trigger();
+    ASSERT_EQ(Answers.Errors.size(), 1);
+    EXPECT_TRUE(Answers.Errors[0].startsWith("Failed to open document. | "))
+        << Answers.Errors[0].toStdString();
+    EXPECT_EQ(App->RecentFiles().Files(), (QStringList{Paths[2], Paths[3], Paths[1]}));
+    EXPECT_EQ(Frame()->windowTitle(), QStringLiteral("doc3.txt - Tabrin"));
+}
+
+TEST_F(ShellTest, OpenThenSaveKeepsTheFilesBytes) {
+    const std::string Path = Home / "notes.txt";
+    WriteFile(Path, "precious bytes\n");
+    Answers.OpenNames << QString::fromStdString(Path);
+    Frame()->Action(ID_FILE_OPEN)->trigger();
+    EXPECT_EQ(Frame()->windowTitle(), QStringLiteral("notes.txt - Tabrin"));
+    EXPECT_EQ(App->Document().GetPathName(), QString::fromStdString(Path));
+    QTest::keyClick(Frame(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(ReadFile(Path), "precious bytes\n");
+    EXPECT_EQ(Frame()->windowTitle(), QStringLiteral("notes.txt - Tabrin"));
+    EXPECT_TRUE(Answers.Errors.isEmpty());
+    EXPECT_EQ(View()->ListModel()->rowCount(), 5); // each file listed once after Open
+}
+
+TEST_F(ShellTest, OpeningANamedPipeDoesNotWaitForAWriter) {
+    const std::string Pipe = Home / "pipe";
+    ASSERT_EQ(mkfifo(Pipe.c_str(), 0644), 0);
+    Answers.OpenNames << QString::fromStdString(Pipe);
+    Frame()->Action(ID_FILE_OPEN)->trigger(); // would block in open() without O_NONBLOCK
+    EXPECT_EQ(Frame()->windowTitle(), QStringLiteral("pipe - Tabrin"));
+    EXPECT_TRUE(Answers.Errors.isEmpty());
+}
+
+TEST_F(ShellTest, SaveAsAsksBeforeReplacingAFileThenWritesTheEmptyDocument) {
+    const std::string Path = Home / "other.txt";
+    WriteFile(Path, "keep me");
+    Answers.SaveNames << QString::fromStdString(Path);
+    Answers.Replace = false;
+    Frame()->Action(ID_FILE_SAVE_AS)->trigger();
+    EXPECT_EQ(Answers.ReplaceQuestions, 1);
+    EXPECT_EQ(ReadFile(Path), "keep me");
+    EXPECT_EQ(Frame()->windowTitle(), QStringLiteral("Untitled - Tabrin"));
+
+    Answers.SaveNames << QString::fromStdString(Path);
+    Answers.Replace = true;
+    Frame()->Action(ID_FILE_SAVE_AS)->trigger();
+    EXPECT_EQ(ReadFile(Path), "");
+    EXPECT_EQ(Frame()->windowTitle(), QStringLiteral("other.txt - Tabrin"));
+
+    // Save of an untitled document asks for a name; a new file asks nothing.
+    Frame()->Action(ID_FILE_NEW)->trigger();
+    const std::string Fresh = Home / "fresh.txt";
+    Answers.SaveNames << QString::fromStdString(Fresh);
+    Frame()->Action(ID_FILE_SAVE)->trigger();
+    EXPECT_EQ(ReadFile(Fresh), "");
+    EXPECT_EQ(Answers.ReplaceQuestions, 2);
+    EXPECT_EQ(App->RecentFiles().Files().first(), QString::fromStdString(Fresh));
+}
+
+TEST_F(ShellTest, FailedOpenOrSaveIsReportedAndChangesNothing) {
+    Frame()->Action(ID_FILE_NEW)->trigger();
+    View()->ListModel()->sort(0);
+    const QStringList Before = Names();
+    const struct { std::string Path; } Missing[] = {{Home / "missing.txt"}, {Home / "listed"}};
+    for (const auto& Case : Missing) {
+        Answers.OpenNames << QString::fromStdString(Case.Path);
+        Frame()->Action(ID_FILE_OPEN)->trigger();
+    }
+    ASSERT_EQ(Answers.Errors.size(), 2);
+    for (const QString& Error : Answers.Errors)
+        EXPECT_TRUE(Error.startsWith("Failed to open document. | ")) << Error.toStdString();
+    EXPECT_TRUE(Answers.Errors[0].contains("missing.txt")) << Answers.Errors[0].toStdString();
+    EXPECT_EQ(Frame()->windowTitle(), QStringLiteral("Untitled - Tabrin"));
+    EXPECT_EQ(Names(), Before);
+    EXPECT_TRUE(App->RecentFiles().Files().isEmpty());
+
+    Answers.Errors.clear();
+    Answers.SaveNames << QString::fromStdString(Home / "no-such-dir/new.txt");
+    Frame()->Action(ID_FILE_SAVE_AS)->trigger();
+    ASSERT_EQ(Answers.Errors.size(), 1);
+    EXPECT_TRUE(Answers.Errors[0].startsWith("Failed to save document. | "))
+        << Answers.Errors[0].toStdString();
+    EXPECT_EQ(Frame()->windowTitle(), QStringLiteral("Untitled - Tabrin"));
+    EXPECT_TRUE(App->RecentFiles().Files().isEmpty());
+}
+
+TEST_F(ShellTest, NewListsEachFileOnceAndKeepsTheColumns) {
+    View()->Header()->resizeSection(0, 250);
+    Frame()->Action(ID_FILE_NEW)->trigger();
+    QTest::keyClick(Frame(), Qt::Key_N, Qt::ControlModifier);
+    QStringList Listed = Names();
+    Listed.removeDuplicates();
+    EXPECT_EQ(Listed.size(), 5);
+    EXPECT_EQ(Names().size(), 5);
+    EXPECT_EQ(View()->ListModel()->columnCount(), 4);
+    EXPECT_EQ(View()->Header()->sectionSize(0), 250);
+}
+
+TEST_F(ShellTest, CommandLineOpensPrintsOrRefuses) {
+    const std::string Path = Home / "cmd.txt";
+    WriteFile(Path, "abc");
+
+    Start({QString::fromStdString(Path)});
+    EXPECT_EQ(Status, -1);
+    EXPECT_EQ(Frame()->windowTitle(), QStringLiteral("cmd.txt - Tabrin"));
+
+    Start({QStringLiteral("-p"), QString::fromStdString(Path)});
+    EXPECT_EQ(Status, 0);
+    EXPECT_FALSE(Frame()->isVisible());
+    EXPECT_EQ(ReadFile(Path), "abc");
+
+    Start({QStringLiteral("-pt"), QString::fromStdString(Path), "printer", "driver", "port"});
+    EXPECT_EQ(Status, 0);
+
+    Start({QStringLiteral("-x")});
+    EXPECT_EQ(Status, 2);
+    EXPECT_EQ(App->Frame(), nullptr);
+
+    Answers.Errors.clear();
+    Start({QString::fromStdString(Home / "absent.txt")});
+    EXPECT_EQ(Status, 1);
+    EXPECT_EQ(Answers.Errors.size(), 1);
+}
+
+} // namespace
