@@ -274,6 +274,24 @@ void TBoardPainter::CopyToBoard(const QImage& Picture, int X, int Y, TCopyMode M
     MarkChanged(QRect(QPoint(X, Y), Picture.size()));
 }
 
+void TBoardPainter::CopyToBoard(TBoardPicture Which, int X, int Y, TCopyMode Mode) {
+    CopyToBoard(Picture(Which), X, Y, Mode);
+}
+
+const QImage& TBoardPainter::Picture(TBoardPicture Which) const {
+    switch (Which) {
+    case TBoardPicture::SaveImage:
+        return SavePicture;
+    case TBoardPicture::MaskImage:
+        return MaskPicture;
+    case TBoardPicture::RedStone:
+        return RedStonePicture;
+    case TBoardPicture::BlueStone:
+        break;
+    }
+    return BlueStonePicture;
+}
+
 void TBoardPainter::CopyFromBoard(int X, int Y, QImage& Picture) const {
     if (Picture.format() != QImage::Format_RGB32)
         Picture = Picture.convertToFormat(QImage::Format_RGB32);

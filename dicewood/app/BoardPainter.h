@@ -37,12 +37,17 @@ public:
     void DrawDice();
 
     // How a picture is combined with the board pixels it is copied onto.
-    enum class TCopyMode { Copy, And, Or };
+    using TCopyMode = ::TCopyMode;
     // Copies all of Picture onto the board at (X, Y); parts off the board are clipped.
     void CopyToBoard(const QImage& Picture, int X, int Y, TCopyMode Mode = TCopyMode::Copy);
+    // The same for one of the painter's own pictures: the drag feedback's copies.
+    void CopyToBoard(TBoardPicture Which, int X, int Y, TCopyMode Mode);
     // Copies the board pixels at (X, Y), Picture's size, into Picture (RGB32). Pixels off the
     // board come out white.
     void CopyFromBoard(int X, int Y, QImage& Picture) const;
+    // The same into SaveImage: what lies under a dragged stone.
+    void CopyBoardToSaveImage(int X, int Y) { CopyFromBoard(X, Y, SavePicture); }
+    const QImage& Picture(TBoardPicture Which) const;
 
     const QImage& Image() const { return Board; }
     // For drawing of one's own into the board; call MarkChanged for what was drawn.

@@ -1,7 +1,27 @@
 #include "BoardWidget.h"
 
+#include "DragCursors.h"
+
+#include <QGuiApplication>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+// How far the pointer must move from the press, in x or in y, before a drag begins.
+constexpr int DragThreshold = 5;
+
+// A pointer position in board pixels. Far outside the board it is pulled in, so that adding
+// the grab offset stays within 16 bits.
+std::int16_t BoardCoordinate(int Value) {
+    return static_cast<std::int16_t>(std::clamp(Value, -16000, 16000));
+}
+
+} // namespace
 
 TBoardWidget::TBoardWidget(QWidget* Parent) : QWidget(Parent) {
     setFixedSize(BoardWidth, BoardHeight);
@@ -13,9 +33,24 @@ TBoardWidget::TBoardWidget(TBoardPainter& Painter, QWidget* Parent) : TBoardWidg
     BoardPainter = &Painter;
 }
 
+TBoardWidget::~TBoardWidget() {
+    RestoreCursor();
+}
+
 void TBoardWidget::SetPainter(TBoardPainter* Painter) {
     BoardPainter = Painter;
     update();
+}
+
+void TBoardWidget::SetGame(TGame* TheGame) {
+    if (Game != TheGame)
+        CancelDrag();
+    Game = TheGame;
+}
+
+void TBoardWidget::SetDragCursors(const QCursor& Drag, const QCursor& NoDrop) {
+    DragCursor = Drag;
+    NoDropCursor = NoDrop;
 }
 
 void TBoardWidget::RepaintChanged() {
@@ -57,4 +92,113 @@ void TBoardWidget::paintEvent(QPaintEvent* Event) {
     const QImage& Image = BoardPainter->Image();
     for (const QRect& Rect : Event->region())
         Painter.drawImage(Rect.topLeft(), Image, Rect);
+}
+
+// --- The drag service ---
+
+void TBoardWidget::mousePressEvent(QMouseEvent* Event) {
+    Press(Event);
+}
+
+void TBoardWidget::mouseDoubleClickEvent(QMouseEvent* Event) {
+    if (Game && State == TDragState::Idle && Event->button() == Qt::LeftButton) {
+        Game->SpeedButton2Click();
+        UpdateChanged();
+    }
+    // The second press of a double-click picks up like any other.
+    Press(Event);
+}
+
+void TBoardWidget::Press(QMouseEvent* Event) {
+    if (State != TDragState::Idle) {
+        // Another button during a drag is ignored; the drag's own button pressed again means
+        // its release was lost.
+        if (Event->button() != DragButton)
+            return;
+        CancelDrag();
+    }
+    if (!Game)
+        return;
+    const QPoint At = Event->position().toPoint();
+    if (Game->BoardMouseDown(BoardCoordinate(At.x()), BoardCoordinate(At.y()))) {
+        State = TDragState::Lifted;
+        DragButton = Event->button();
+        PressAt = At;
+    }
+    UpdateChanged();
+}
+
+void TBoardWidget::mouseMoveEvent(QMouseEvent* Event) {
+    if (State == TDragState::Idle || !Game)
+        return;
+    if (!(Event->buttons() & DragButton)) {
+        CancelDrag();
+        return;
+    }
+    const QPoint At = Event->position().toPoint();
+    if (State == TDragState::Lifted) {
+        const QPoint Moved = At - PressAt;
+        if (std::abs(Moved.x()) < DragThreshold && std::abs(Moved.y()) < DragThreshold)
+            return;
+        State = TDragState::Dragging;
+    }
+    ShowDragCursor(Game->BoardDragOver(BoardCoordinate(At.x()), BoardCoordinate(At.y())));
+    RepaintChanged();
+}
+
+void TBoardWidget::mouseReleaseEvent(QMouseEvent* Event) {
+    if (State == TDragState::Idle || Event->button() != DragButton || !Game)
+        return;
+    const bool WasDragging = State == TDragState::Dragging;
+    // Idle before the handlers run: the drop may open modal boxes with event loops of their own.
+    State = TDragState::Idle;
+    if (WasDragging) {
+        const QPoint At = Event->position().toPoint();
+        const std::int16_t X = BoardCoordinate(At.x());
+        const std::int16_t Y = BoardCoordinate(At.y());
+        const bool Accept = Game->BoardDragOver(X, Y);
+        RepaintChanged();
+        RestoreCursor();
+        if (Accept)
+            Game->BoardDragDrop(X, Y);
+    }
+    Game->BoardEndDrag();
+    UpdateChanged();
+}
+
+void TBoardWidget::hideEvent(QHideEvent* Event) {
+    CancelDrag();
+    QWidget::hideEvent(Event);
+}
+
+void TBoardWidget::CancelDrag() {
+    if (State == TDragState::Idle)
+        return;
+    State = TDragState::Idle;
+    RestoreCursor();
+    if (Game)
+        Game->BoardEndDrag();
+    UpdateChanged();
+}
+
+void TBoardWidget::ShowDragCursor(bool Accept) {
+    if (!DragCursor)
+        DragCursor = LoadDragCursor(OpenHandCursorName);
+    if (!NoDropCursor)
+        NoDropCursor = LoadDragCursor(GrabHandCursorName);
+    const QCursor& Shape = Accept ? *DragCursor : *NoDropCursor;
+    // The application's cursor, not the widget's: it holds wherever the held pointer goes.
+    if (CursorShown) {
+        QGuiApplication::changeOverrideCursor(Shape);
+    } else {
+        QGuiApplication::setOverrideCursor(Shape);
+        CursorShown = true;
+    }
+}
+
+void TBoardWidget::RestoreCursor() {
+    if (!CursorShown)
+        return;
+    CursorShown = false;
+    QGuiApplication::restoreOverrideCursor();
 }

@@ -1,22 +1,46 @@
 #pragma once
 
 #include "BoardPainter.h"
+#include "Game.h"
 
+#include <QCursor>
+#include <QPoint>
 #include <QRegion>
 #include <QWidget>
 
+#include <cstdint>
+#include <optional>
+
+class QMouseEvent;
+
 // Shows the board picture at its own size (561 x 453). The picture is drawn elsewhere, by the
 // painter; this widget only copies the changed parts of it to the screen.
+//
+// With a game set, the widget is also the board's drag service: a press with any button runs
+// BoardMouseDown; once the pointer has moved 5 pixels in x or y every move, also outside the
+// board, runs BoardDragOver; the release runs BoardDragOver at the release point, BoardDragDrop
+// if that accepted, and BoardEndDrag always last. While dragging, the cursor is the open hand
+// where a drop is accepted and the closed hand elsewhere. A left double-click runs the Roll
+// command before its press goes on as an ordinary one.
 class TBoardWidget : public QWidget {
     Q_OBJECT
 
 public:
     explicit TBoardWidget(QWidget* Parent = nullptr);
     TBoardWidget(TBoardPainter& Painter, QWidget* Parent = nullptr);
+    ~TBoardWidget() override;
 
     // The painter whose picture is shown; without one the widget shows white.
     void SetPainter(TBoardPainter* Painter);
     TBoardPainter* Painter() const { return BoardPainter; }
+
+    // The game whose handlers the mouse runs; without one the board ignores the mouse.
+    void SetGame(TGame* Game);
+    // The cursors of a drag, over a place that accepts a drop and elsewhere. Until set, the
+    // program's "OPENHAND" and "GRABHAND", loaded at the first drag.
+    void SetDragCursors(const QCursor& DragCursor, const QCursor& NoDropCursor);
+    // A stone is lifted (pressed, not yet moved 5 pixels) or being dragged.
+    bool DragInProgress() const { return State != TDragState::Idle; }
 
     // Puts on screen what the painter changed since the last call: at once (repaint), or at
     // the next pass of the event loop (update).
@@ -30,8 +54,28 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* Event) override;
+    void mousePressEvent(QMouseEvent* Event) override;
+    void mouseMoveEvent(QMouseEvent* Event) override;
+    void mouseReleaseEvent(QMouseEvent* Event) override;
+    void mouseDoubleClickEvent(QMouseEvent* Event) override;
+    void hideEvent(QHideEvent* Event) override;
 
 private:
+    enum class TDragState { Idle, Lifted, Dragging };
+
+    void Press(QMouseEvent* Event);
+    // Ends a drag whose release never came (the widget was hidden, the button is up): no drop.
+    void CancelDrag();
+    void ShowDragCursor(bool Accept);
+    void RestoreCursor();
+
     TBoardPainter* BoardPainter = nullptr;
     QRegion Painted;
+
+    TGame* Game = nullptr;
+    TDragState State = TDragState::Idle;
+    Qt::MouseButton DragButton = Qt::NoButton;
+    QPoint PressAt;
+    std::optional<QCursor> DragCursor, NoDropCursor;
+    bool CursorShown = false;
 };

@@ -42,9 +42,21 @@ struct TPlanStep {
     bool operator==(const TPlanStep&) const = default;
 };
 
+// Where a dragged stone lands with the die of one slot, worked out at the press.
+constexpr std::int16_t NoTarget = -27;
+struct TDropTarget {
+    // The landing index (1..24 or the mover's tray), or NoTarget when the slot's die is used
+    // or the move is refused. NoTarget never equals an index a pixel maps to.
+    std::int16_t To = NoTarget;
+    // The slot itself (1..4); written only with a real destination.
+    std::int16_t DieSlot = 0;
+    bool operator==(const TDropTarget&) const = default;
+};
+
 using TPoints = TIndexedArray<TPointRec, -1, 26>;
 using TRolls = TIndexedArray<TRollRec, 1, 4>;
 using TPlan = TIndexedArray<TPlanStep, 1, 4>;
+using TDropTargets = TIndexedArray<TDropTarget, 1, 4>;
 
 // One reply of the opening table: the DieA move(s) start on FromA and are played first, the
 // DieB move(s) start on FromB.
@@ -90,6 +102,19 @@ public:
     std::int16_t PlanCount = 0;
     std::int16_t BlinkStep = 0;
 
+    // --- The stone a person drags: written by each press that lifts one, never cleared ---
+    TColor DragColor = NoColor;
+    // The point or bar half it comes from (0..25).
+    std::int16_t DragFrom = 0;
+    // One per dice slot.
+    TDropTargets DropTargets;
+    // Top-left corner of the stone picture now on the board; SaveImage holds what lies there.
+    std::int16_t DragX = 0;
+    std::int16_t DragY = 0;
+    // The stone's corner minus the press position (each -38..0).
+    std::int16_t GrabDX = 0;
+    std::int16_t GrabDY = 0;
+
     // --- Index clamps ---
     static std::int16_t CkBar(std::int16_t P);
     static std::int16_t CkHome(std::int16_t P);
@@ -114,6 +139,18 @@ public:
     void CkWinner();
     void UpdateWins();
     void ClearBtnClick();
+
+    // --- A person's moves by drag and drop (X, Y in board pixels) ---
+    // A press on the board with any button. True when it lifted a stone: the caller then
+    // starts a drag that waits for the pointer to move 5 pixels.
+    bool BoardMouseDown(std::int16_t X, std::int16_t Y);
+    // The pointer moved during a drag: the stone follows it. True when a drop is allowed here.
+    bool BoardDragOver(std::int16_t X, std::int16_t Y);
+    // Released where the last BoardDragOver allowed it: applies the move and goes on with
+    // the turn.
+    void BoardDragDrop(std::int16_t X, std::int16_t Y);
+    // Last of every drag, dropped or not: shows the position as it now stands.
+    void BoardEndDrag();
 
     // --- Position predicates ---
     bool BlueBlot(std::int16_t P) const;

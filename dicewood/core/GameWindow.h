@@ -11,6 +11,11 @@ struct TRgb {
     bool operator==(const TRgb&) const = default;
 };
 
+// The pictures that the drag feedback copies onto the board.
+enum class TBoardPicture { SaveImage, MaskImage, RedStone, BlueStone };
+// How a copied picture combines with the board pixels it lands on.
+enum class TCopyMode { Copy, And, Or };
+
 // What the winner dialog shows: the salutation, the award text and its colour.
 struct TWinnerTexts {
     std::string Salutation;
@@ -39,6 +44,13 @@ public:
     virtual void DrawBoard() = 0;
     virtual void DrawPoint(std::int16_t P) = 0;
     virtual void DrawDice() = 0;
+    // The drag feedback's pixel copies. A window that shows a board must override both; one
+    // that shows none (a probe) may leave them doing nothing.
+    // Copies a whole picture onto the board picture with its top-left corner at (X, Y);
+    // what lies off the board is clipped.
+    virtual void CopyToBoard(TBoardPicture, std::int16_t /*X*/, std::int16_t /*Y*/, TCopyMode) {}
+    // Copies the 38 x 38 board pixels at (X, Y) into SaveImage (white where off the board).
+    virtual void CopyBoardToSaveImage(std::int16_t /*X*/, std::int16_t /*Y*/) {}
     // Ask for the board to be repainted on screen later, or at once.
     virtual void RepaintBoard() = 0;
     virtual void RepaintBoardNow() = 0;

@@ -28,6 +28,16 @@ public:
     void DrawBoard() override { Log("DrawBoard"); }
     void DrawPoint(std::int16_t P) override { Log("DrawPoint " + std::to_string(P)); }
     void DrawDice() override { Log("DrawDice"); }
+    void CopyToBoard(TBoardPicture Picture, std::int16_t X, std::int16_t Y,
+                     TCopyMode Mode) override {
+        static const char* const Pictures[] = {"SaveImage", "MaskImage", "RedStone", "BlueStone"};
+        static const char* const Modes[] = {"copy", "and", "or"};
+        Log(std::string("CopyToBoard ") + Pictures[static_cast<int>(Picture)] + " " +
+            std::to_string(X) + " " + std::to_string(Y) + " " + Modes[static_cast<int>(Mode)]);
+    }
+    void CopyBoardToSaveImage(std::int16_t X, std::int16_t Y) override {
+        Log("CopyBoardToSaveImage " + std::to_string(X) + " " + std::to_string(Y));
+    }
     void RepaintBoard() override { Log("repaint"); }
     void RepaintBoardNow() override { Log("repaint now"); }
     void SetTimer1Enabled(bool Enabled) override {

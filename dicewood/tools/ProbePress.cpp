@@ -1,6 +1,80 @@
+// The probe's "press" verb: a person's press on the board in each case, through the game's
+// real BoardMouseDown, and what came of it: nothing, a message, or the drop targets per slot.
 #include "Probe.h"
+#include "ProbeInput.h"
 
-int RunPress(std::istream&, std::ostream&, std::ostream& Err) {
-    Err << "dicewood-probe: this verb is not available yet\n";
-    return 2;
+#include "Game.h"
+#include "GameWindow.h"
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Shows nothing; keeps the messages.
+class TPressWindow : public TGameWindow {
+public:
+    void SetCaption(const std::string&) override {}
+    void SetMovesLabel(const std::string&) override {}
+    void SetBlueWinsLabel(const std::string&) override {}
+    void SetRedWinsLabel(const std::string&) override {}
+    void ShowInformation(const std::string& Text) override { Messages.push_back(Text); }
+    void ShowWinner(const TWinnerTexts&) override {}
+    void DrawBoard() override {}
+    void DrawPoint(std::int16_t) override {}
+    void DrawDice() override {}
+    void RepaintBoard() override {}
+    void RepaintBoardNow() override {}
+    void SetTimer1Enabled(bool) override {}
+
+    std::vector<std::string> Messages;
+};
+
+std::string PressCase(const TProbeCase& Case) {
+    TPressWindow Window;
+    TGame Game(Window);
+    LoadCase(Case, Game);
+    // As the turn cycle leaves the game: the computer owns Blue's turns in computer mode,
+    // a full tray has ended the game, and the last CanMove has set AllHome for the mover.
+    Game.ComputerBusy = Game.BlueTurn && Game.ComputerMode;
+    Game.GameOver =
+        Game.Points[RedTray].Count == StonesPerSide || Game.Points[BlueTray].Count == StonesPerSide;
+    Game.CkAllHome();
+
+    const bool Lifted = Game.BoardMouseDown(Case.At->first, Case.At->second);
+    std::ostringstream Out;
+    Out << "case " << Case.Id << '\n';
+    if (Lifted) {
+        Out << "targets";
+        for (int Slot = 1; Slot <= 4; ++Slot)
+            Out << ' ' << Game.DropTargets[Slot].To;
+        Out << '\n';
+    } else if (!Window.Messages.empty()) {
+        Out << "message " << Window.Messages.front() << '\n';
+    } else {
+        Out << "ignore\n";
+    }
+    Out << "end\n";
+    return Out.str();
+}
+
+} // namespace
+
+int RunPress(std::istream& In, std::ostream& Out, std::ostream& Err) {
+    TProbeReader Reader(In, {"blue", "mode", "at"});
+    TProbeCase Case;
+    std::string Error;
+    bool AnyError = false;
+    while (Reader.Next(Case, Error)) {
+        if (Error.empty() && (!Case.Blue || !Case.Mode || !Case.At))
+            Error = "a press case needs blue, mode and at lines";
+        if (!Error.empty()) {
+            Err << "error " << Case.Id << ' ' << Error << '\n';
+            AnyError = true;
+            continue;
+        }
+        Out << PressCase(Case);
+    }
+    return AnyError ? 1 : 0;
 }
