@@ -53,6 +53,8 @@ TMainForm::TMainForm(std::optional<TSettingsFiles> SettingsFiles, QWidget* Paren
     InitDicewoodResources();
     Ui->setupUi(this);
     Ui->Board->SetPainter(BoardPainter.get());
+    // The board runs the drag handlers and, on a double-click, the Roll command.
+    Ui->Board->SetGame(&TheGame);
     // A single fixed frame with the system menu and minimise buttons, no maximise.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -76,7 +78,7 @@ TMainForm::TMainForm(std::optional<TSettingsFiles> SettingsFiles, QWidget* Paren
     Timer1Object.setTimerType(Qt::PreciseTimer);
     Timer1Object.setInterval(750);
 
-    // The window sees every key before its controls do, and a double-click on the board rolls.
+    // The window sees every key before its controls do.
     qApp->installEventFilter(this);
 
     FormCreate();
@@ -214,6 +216,15 @@ void TMainForm::DrawDice() {
     Ui->Board->UpdateChanged();
 }
 
+// The drag feedback's copies; the board widget puts them on screen itself, at once.
+void TMainForm::CopyToBoard(TBoardPicture Picture, std::int16_t X, std::int16_t Y, TCopyMode Mode) {
+    BoardPainter->CopyToBoard(Picture, X, Y, Mode);
+}
+
+void TMainForm::CopyBoardToSaveImage(std::int16_t X, std::int16_t Y) {
+    BoardPainter->CopyBoardToSaveImage(X, Y);
+}
+
 void TMainForm::RepaintBoard() {
     Ui->Board->UpdateChanged();
 }
@@ -281,10 +292,6 @@ void TMainForm::showEvent(QShowEvent* Event) {
 }
 
 bool TMainForm::eventFilter(QObject* Watched, QEvent* Event) {
-    if (Event->type() == QEvent::MouseButtonDblClick && Watched == Ui->Board) {
-        TheGame.SpeedButton2Click();
-        return false;
-    }
     if (Event->type() == QEvent::KeyPress && Watched->isWidgetType() &&
         static_cast<QWidget*>(Watched)->window() == this) {
         const int Key = static_cast<QKeyEvent*>(Event)->key();

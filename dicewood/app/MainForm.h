@@ -47,6 +47,9 @@ public:
     void DrawBoard() override;
     void DrawPoint(std::int16_t P) override;
     void DrawDice() override;
+    void CopyToBoard(TBoardPicture Picture, std::int16_t X, std::int16_t Y,
+                     TCopyMode Mode) override;
+    void CopyBoardToSaveImage(std::int16_t X, std::int16_t Y) override;
     void RepaintBoard() override;
     void RepaintBoardNow() override;
     void SetTimer1Enabled(bool Enabled) override;

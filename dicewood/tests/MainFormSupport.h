@@ -1,5 +1,7 @@
 #pragma once
 
+#include "BoardGeometry.h"
+#include "BoardWidget.h"
 #include "MainForm.h"
 
 #include <QAbstractButton>
@@ -132,6 +134,29 @@ protected:
     }
 
     std::string Caption() const { return Form->windowTitle().toStdString(); }
+
+    // A pixel well inside the column of point or tray T, where a dropped stone lands on T.
+    static QPoint DropPlace(std::int16_t T) {
+        if (T == RedTray)
+            return {20, 350};
+        if (T == BlueTray)
+            return {20, 100};
+        return {PointLeft(T) + 20, InTopHalf(T) ? 100 : 350};
+    }
+
+    // Drags the top stone of From onto To with the left button, through real mouse events.
+    void Drag(std::int16_t From, std::int16_t To) {
+        TGame& G = Form->Game();
+        const TBoardXY Stone = StoneToXY(G, From, G.Points[From].Count);
+        const QPoint Press(Stone.X + 19, Stone.Y + 19);
+        const QPoint Drop = DropPlace(To);
+        TBoardWidget* Board = &Form->Board();
+        QTest::mousePress(Board, Qt::LeftButton, {}, Press);
+        QTest::mouseMove(Board, Press + QPoint(6, 0));
+        QTest::mouseMove(Board, (Press + Drop) / 2);
+        QTest::mouseMove(Board, Drop);
+        QTest::mouseRelease(Board, Qt::LeftButton, {}, Drop);
+    }
 
     QTemporaryDir Folder;
     std::unique_ptr<TTestForm> Form;

@@ -502,6 +502,99 @@ TEST_F(TFormTest, NewGameStopsThePlayback) {
     EXPECT_EQ(G.Points[6].Count, 5) << "the starting position";
 }
 
+TEST_F(TFormTest, PersonMovesByDraggingThenTheComputerPlays) {
+    TTestForm& F = Open();
+    TGame& G = F.Game();
+    Child<QScrollBar>("ScrollBar1").setValue(2000);
+    Dice = {3, 1, 6, 5};
+    Click("SpeedButton2");
+    Drag(8, 5);
+    EXPECT_EQ(G.Points[8].Count, 2);
+    EXPECT_EQ(G.Points[5], (TPointRec{RedColor, 1}));
+    EXPECT_EQ(Child<QLabel>("MovesLbl").text(), QStringLiteral("1 "));
+    EXPECT_EQ(Caption(), "Backgammon (Playing Computer) Red Stone's Turn");
+
+    // The stone shows on its new point once the window has painted.
+    QApplication::processEvents();
+    const TBoardXY Landed = StoneToXY(G, 5, 1);
+    EXPECT_EQ(F.Board().grab().toImage().pixelColor(Landed.X + 19, Landed.Y + 12),
+              QColor(255, 0, 255));
+
+    Drag(6, 5);
+    EXPECT_EQ(G.Points[5], (TPointRec{RedColor, 2}));
+    EXPECT_EQ(Caption(), "Backgammon (Playing Computer) Computer's Thinking");
+    EXPECT_TRUE(G.ComputerBusy);
+    EXPECT_EQ(Child<QLabel>("MovesLbl").text(), QStringLiteral("6 5 "));
+
+    // The board ignores the person while the computer plays.
+    const TPoints During = G.Points;
+    Drag(13, 10);
+    EXPECT_EQ(G.Points, During);
+
+    QElapsedTimer Clock;
+    Clock.start();
+    while (G.ComputerBusy && Clock.elapsed() < 10000)
+        QTest::qWait(20);
+    EXPECT_EQ(Caption(), "Backgammon (Playing Computer) Red Stone's Turn");
+    EXPECT_EQ(G.Points[1].Count, 1) << "6-5 runs a back stone";
+}
+
+TEST_F(TFormTest, TwoPlayersPassTheTurnByDragging) {
+    WriteSettingsText("[Options]\nComputer Mode=0\n");
+    TTestForm& F = Open();
+    TGame& G = F.Game();
+    Dice = {3, 1};
+    Click("SpeedButton2");
+    Drag(8, 5);
+    Drag(6, 5);
+    EXPECT_EQ(Caption(), "Backgammon (Two Players) Blue Stone's Turn");
+    EXPECT_FALSE(G.ComputerBusy);
+    EXPECT_FALSE(F.Timer1().isActive());
+
+    Dice = {4, 2};
+    Click("SpeedButton2");
+    EXPECT_EQ(Child<QLabel>("MovesLbl").text(), QStringLiteral("4 2 "));
+    Drag(12, 16);
+    Drag(12, 14);
+    EXPECT_EQ(G.Points[12].Count, 3);
+    EXPECT_EQ(G.Points[16], (TPointRec{BlueColor, 1}));
+    EXPECT_EQ(G.Points[14], (TPointRec{BlueColor, 1}));
+    EXPECT_EQ(Caption(), "Backgammon (Two Players) Red Stone's Turn");
+}
+
+TEST_F(TFormTest, GameEndsByBearingOffTheLastStone) {
+    TTestForm& F = Open();
+    TGame& G = F.Game();
+    G.RedWins = 4;
+    for (TPointRec& P : G.Points)
+        P = TPointRec{};
+    G.Points[RedTray] = {RedColor, 14};
+    G.Points[2] = {RedColor, 1};
+    G.Points[12] = {BlueColor, 15};
+    Dice = {5, 1};
+    Click("SpeedButton2");
+    Drag(2, RedTray);
+    ASSERT_EQ(F.Winners.size(), 1u);
+    EXPECT_EQ(F.Winners[0].Salutation, "Congratulations!");
+    EXPECT_EQ(F.Winners[0].Player, "Red won a gammon: 2 points");
+    EXPECT_EQ(F.Winners[0].PlayerColor, (TRgb{255, 0, 255}));
+    EXPECT_EQ(Child<QLabel>("RedWinsLbl").text(), QStringLiteral("6"));
+    EXPECT_EQ(Caption(), "Backgammon (Playing Computer)");
+    EXPECT_EQ(G.Points[RedTray].Count, 15);
+
+    // Nothing goes on until a new game: a roll would ask for dice the test does not give,
+    // and the board takes no press.
+    Click("SpeedButton2");
+    const TPoints Final = G.Points;
+    Drag(12, 13);
+    EXPECT_EQ(G.Points, Final);
+    EXPECT_TRUE(G.GameOver);
+    EXPECT_FALSE(F.Timer1().isActive());
+    Click("NewBtn");
+    EXPECT_FALSE(G.GameOver);
+    EXPECT_EQ(G.RedWins, 6);
+}
+
 TEST_F(TFormTest, WinnerTextsAndNewScores) {
     TTestForm& F = Open();
     TGame& G = F.Game();
