@@ -456,10 +456,14 @@ TEST_F(TFormTest, ComputerTurnPlaysBackThroughTimer1) {
     Click("SpeedButton2");
     EXPECT_EQ(Dice.size(), 0u);
 
-    // The first tick marks the source, and nothing has moved yet.
-    QTest::qWait(300);
-    EXPECT_EQ(G.BlinkStep, 1);
-    EXPECT_EQ(G.Points, Before);
+    // The first tick marks the source in white, and nothing has moved yet. This runs after
+    // the window's own handler of the tick.
+    std::vector<int> BlinkSteps;
+    std::vector<bool> Unmoved;
+    QObject::connect(&F.Timer1(), &QTimer::timeout, &F, [&] {
+        BlinkSteps.push_back(G.BlinkStep);
+        Unmoved.push_back(G.Points == Before);
+    });
 
     QElapsedTimer Clock;
     Clock.start();
@@ -476,6 +480,11 @@ TEST_F(TFormTest, ComputerTurnPlaysBackThroughTimer1) {
         return Pips;
     };
     EXPECT_EQ(BluePips(Before) - BluePips(G.Points), 11) << "both dice played";
+    ASSERT_GE(BlinkSteps.size(), 3u);
+    EXPECT_EQ(BlinkSteps[0], 1);
+    EXPECT_EQ(BlinkSteps[1], 2);
+    EXPECT_TRUE(Unmoved[0] && Unmoved[1]);
+    EXPECT_FALSE(Unmoved[2]) << "the third tick moves the stone";
     EXPECT_EQ(G.MovesLeft, 0);
     EXPECT_FALSE(F.Timer1().isActive());
     EXPECT_EQ(Child<QLabel>("MovesLbl").text(), QString());
