@@ -58,3 +58,20 @@ public:
     // The playback timer: enabling it starts a full period before the first tick.
     virtual void SetTimer1Enabled(bool Enabled) = 0;
 };
+
+// A window that shows nothing, for headless tools; they override what they want to watch.
+class TSilentWindow : public TGameWindow {
+public:
+    void SetCaption(const std::string&) override {}
+    void SetMovesLabel(const std::string&) override {}
+    void SetBlueWinsLabel(const std::string&) override {}
+    void SetRedWinsLabel(const std::string&) override {}
+    void ShowInformation(const std::string&) override {}
+    void ShowWinner(const TWinnerTexts&) override {}
+    void DrawBoard() override {}
+    void DrawPoint(std::int16_t) override {}
+    void DrawDice() override {}
+    void RepaintBoard() override {}
+    void RepaintBoardNow() override {}
+    void SetTimer1Enabled(bool) override {}
+};

@@ -5,27 +5,6 @@
 #include <QImageWriter>
 #include <QString>
 
-namespace {
-
-// The probe draws straight through the painter; the game itself shows nothing.
-class TSilentWindow : public TGameWindow {
-public:
-    void SetCaption(const std::string&) override {}
-    void SetMovesLabel(const std::string&) override {}
-    void SetBlueWinsLabel(const std::string&) override {}
-    void SetRedWinsLabel(const std::string&) override {}
-    void ShowInformation(const std::string&) override {}
-    void ShowWinner(const TWinnerTexts&) override {}
-    void DrawBoard() override {}
-    void DrawPoint(std::int16_t) override {}
-    void DrawDice() override {}
-    void RepaintBoard() override {}
-    void RepaintBoardNow() override {}
-    void SetTimer1Enabled(bool) override {}
-};
-
-} // namespace
-
 // Draws one case as the game shows it: the board, the dice of the side given (Blue unless
 // "blue 0"), then each "highlight" index marked, and writes the picture as a PNG.
 int RunDraw(const std::vector<std::string>& Args, std::istream& In, std::ostream&,

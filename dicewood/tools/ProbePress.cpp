@@ -13,20 +13,9 @@
 namespace {
 
 // Shows nothing; keeps the messages.
-class TPressWindow : public TGameWindow {
+class TPressWindow : public TSilentWindow {
 public:
-    void SetCaption(const std::string&) override {}
-    void SetMovesLabel(const std::string&) override {}
-    void SetBlueWinsLabel(const std::string&) override {}
-    void SetRedWinsLabel(const std::string&) override {}
     void ShowInformation(const std::string& Text) override { Messages.push_back(Text); }
-    void ShowWinner(const TWinnerTexts&) override {}
-    void DrawBoard() override {}
-    void DrawPoint(std::int16_t) override {}
-    void DrawDice() override {}
-    void RepaintBoard() override {}
-    void RepaintBoardNow() override {}
-    void SetTimer1Enabled(bool) override {}
 
     std::vector<std::string> Messages;
 };

@@ -17,22 +17,12 @@ namespace {
 
 // Shows nothing; notes each plan that fires. A plan fires when Timer1 is enabled with no
 // step of an earlier plan left; the playback disables Timer1 once for every step it applies.
-class TProbeWindow : public TGameWindow {
+class TProbeWindow : public TSilentWindow {
 public:
-    void SetCaption(const std::string&) override {}
-    void SetMovesLabel(const std::string&) override {}
-    void SetBlueWinsLabel(const std::string&) override {}
-    void SetRedWinsLabel(const std::string&) override {}
     void ShowInformation(const std::string& Text) override {
         if (Text == "Computer has no moves!")
             NoMovesShown = true;
     }
-    void ShowWinner(const TWinnerTexts&) override {}
-    void DrawBoard() override {}
-    void DrawPoint(std::int16_t) override {}
-    void DrawDice() override {}
-    void RepaintBoard() override {}
-    void RepaintBoardNow() override {}
     void SetTimer1Enabled(bool Enabled) override {
         Timer1Enabled = Enabled;
         if (!Enabled) {

@@ -9,19 +9,9 @@
 #include <vector>
 
 // A window that shows nothing: it mirrors Timer1 and counts what would have been shown.
-class TQuietWindow : public TGameWindow {
+class TQuietWindow : public TSilentWindow {
 public:
-    void SetCaption(const std::string&) override {}
-    void SetMovesLabel(const std::string&) override {}
-    void SetBlueWinsLabel(const std::string&) override {}
-    void SetRedWinsLabel(const std::string&) override {}
     void ShowInformation(const std::string& Text) override { LastMessage = Text; }
-    void ShowWinner(const TWinnerTexts&) override {}
-    void DrawBoard() override {}
-    void DrawPoint(std::int16_t) override {}
-    void DrawDice() override {}
-    void RepaintBoard() override {}
-    void RepaintBoardNow() override {}
     void SetTimer1Enabled(bool Enabled) override { Timer1Enabled = Enabled; }
 
     bool Timer1Enabled = false;
