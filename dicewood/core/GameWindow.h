@@ -44,13 +44,13 @@ public:
     virtual void DrawBoard() = 0;
     virtual void DrawPoint(std::int16_t P) = 0;
     virtual void DrawDice() = 0;
-    // The drag feedback's pixel copies. A window that shows a board must override both; one
-    // that shows none (a probe) may leave them doing nothing.
+    // The drag feedback's pixel copies.
     // Copies a whole picture onto the board picture with its top-left corner at (X, Y);
     // what lies off the board is clipped.
-    virtual void CopyToBoard(TBoardPicture, std::int16_t /*X*/, std::int16_t /*Y*/, TCopyMode) {}
+    virtual void CopyToBoard(TBoardPicture Picture, std::int16_t X, std::int16_t Y,
+                             TCopyMode Mode) = 0;
     // Copies the 38 x 38 board pixels at (X, Y) into SaveImage (white where off the board).
-    virtual void CopyBoardToSaveImage(std::int16_t /*X*/, std::int16_t /*Y*/) {}
+    virtual void CopyBoardToSaveImage(std::int16_t X, std::int16_t Y) = 0;
     // Ask for the board to be repainted on screen later, or at once.
     virtual void RepaintBoard() = 0;
     virtual void RepaintBoardNow() = 0;
@@ -71,6 +71,8 @@ public:
     void DrawBoard() override {}
     void DrawPoint(std::int16_t) override {}
     void DrawDice() override {}
+    void CopyToBoard(TBoardPicture, std::int16_t, std::int16_t, TCopyMode) override {}
+    void CopyBoardToSaveImage(std::int16_t, std::int16_t) override {}
     void RepaintBoard() override {}
     void RepaintBoardNow() override {}
     void SetTimer1Enabled(bool) override {}
