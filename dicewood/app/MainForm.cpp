@@ -277,6 +277,8 @@ void TMainForm::closeEvent(QCloseEvent* Event) {
         Event->ignore();
         return;
     }
+    // The program ends here: the playback stops, also while a failed save is reported.
+    SetTimer1Enabled(false);
     if (Help)
         Help->close();
     FormDestroy();

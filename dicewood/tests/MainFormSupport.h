@@ -33,6 +33,7 @@ public:
     bool RealBoxes = false;
     int AboutBoxes = 0;
     bool Timer1RanDuringQuestion = false;
+    bool Timer1RanDuringError = false;
 
 protected:
     void InformationBox(const QString& Text) override {
@@ -55,6 +56,7 @@ protected:
     }
     void ErrorBox(const QString& Text) override {
         Errors.push_back(Text);
+        Timer1RanDuringError = Timer1().isActive();
         if (RealBoxes)
             TMainForm::ErrorBox(Text);
     }

@@ -236,9 +236,11 @@ TEST_F(TFormTest, FailedWriteIsReportedAndOversizedFileKept) {
     Form = std::make_unique<TTestForm>(TSettingsFiles{Blocked, Blocked});
     Form->Answers = {true};
     Form->show();
+    Form->SetTimer1Enabled(true);
     Form->close();
     ASSERT_EQ(Form->Errors.size(), 1u);
     EXPECT_TRUE(Form->Errors[0].contains(Blocked)) << Form->Errors[0].toStdString();
+    EXPECT_FALSE(Form->Timer1RanDuringError) << "no move is played behind the report";
 
     const QByteArray Huge = "[Wins]\nRed=7\n" + QByteArray(2 << 20, 'x');
     WriteSettingsText(Huge);
