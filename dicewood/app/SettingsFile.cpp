@@ -19,9 +19,13 @@ struct TFileText {
 
 // The file's text; a missing file reads as empty.
 TFileText ReadText(const QString& Path) {
-    QFile File(Path);
-    if (!File.exists())
+    const QFileInfo Info(Path);
+    if (!Info.exists())
         return {};
+    // A pipe or a device in the file's place would hold up the start or never end.
+    if (!Info.isFile())
+        return {{}, QObject::tr("it is not a plain file")};
+    QFile File(Path);
     if (!File.open(QIODevice::ReadOnly))
         return {{}, QObject::tr("it cannot be read (%1)").arg(File.errorString())};
     const QByteArray Data = File.read(MaxSettingsSize + 1);

@@ -19,10 +19,11 @@ TSettingsFiles LocateSettingsFiles(const QString& ProgramPath);
 // The same rule, told whether the program's folder can be written.
 TSettingsFiles LocateSettingsFiles(const QString& ProgramPath, bool ProgramFolderWritable);
 
-// Reads the settings; a missing, unreadable or oversized file gives the defaults.
+// Reads the settings; a missing, unreadable or oversized file, or a path that is not a plain
+// file (a pipe, a device, a folder), gives the defaults.
 TSettings LoadSettingsFile(const QString& Path);
 
 // Writes the settings into the file, keeping its other lines, by an atomic replace. Returns
-// the reason when that fails; a file it could not read or that is too large to be a settings
-// file is left as it was.
+// the reason when that fails; a file it could not read, that is not a plain file or that is
+// too large to be a settings file is left as it was.
 std::optional<QString> SaveSettingsFile(const QString& Path, const TSettings& Settings);

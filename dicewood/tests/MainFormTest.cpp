@@ -17,6 +17,8 @@
 #include <QToolButton>
 #include <QToolTip>
 
+#include <sys/stat.h>
+
 namespace {
 
 using TFormTest = TMainFormFixture;
@@ -251,6 +253,17 @@ TEST_F(TFormTest, FailedWriteIsReportedAndOversizedFileKept) {
     ASSERT_EQ(F.Errors.size(), 1u);
     EXPECT_TRUE(F.Errors[0].contains(QStringLiteral("too large"))) << F.Errors[0].toStdString();
     EXPECT_EQ(ReadSettingsText(), Huge);
+}
+
+TEST_F(TFormTest, NamedPipeInPlaceOfTheFileIsNeitherWaitedOnNorReplaced) {
+    ASSERT_EQ(mkfifo(QFile::encodeName(SettingsPath()).constData(), 0644), 0);
+    TTestForm& F = Open(); // would wait for a writer if the pipe were opened
+    EXPECT_EQ(Child<QScrollBar>("ScrollBar1").value(), 1450);
+    F.Answers = {true};
+    F.close();
+    ASSERT_EQ(F.Errors.size(), 1u);
+    EXPECT_TRUE(F.Errors[0].contains(SettingsPath())) << F.Errors[0].toStdString();
+    EXPECT_FALSE(QFileInfo(SettingsPath()).isFile()) << "the pipe is left as it was";
 }
 
 TEST_F(TFormTest, RealQuitQuestionHasYesAndCancel) {
