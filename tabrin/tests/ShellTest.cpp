@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -181,6 +182,15 @@ TEST_F(ShellTest, OpenThenSaveKeepsTheFilesBytes) {
     EXPECT_EQ(Frame()->windowTitle(), QStringLiteral("notes.txt - Tabrin"));
     EXPECT_TRUE(Answers.Errors.isEmpty());
     EXPECT_EQ(View()->ListModel()->rowCount(), 5); // each file listed once after Open
+}
+
+TEST_F(ShellTest, TitleShowsTheFilesNameAsItIs) {
+    const std::string Path = Home / "a[*]b [*][*].txt";
+    WriteFile(Path, "x");
+    Answers.OpenNames << QString::fromStdString(Path);
+    Frame()->Action(ID_FILE_OPEN)->trigger();
+    // "[*]" is Qt's mark for unsaved changes; a name that holds it is still shown whole.
+    EXPECT_EQ(Frame()->windowHandle()->title().toStdString(), "a[*]b [*][*].txt - Tabrin");
 }
 
 TEST_F(ShellTest, OpeningANamedPipeDoesNotWaitForAWriter) {
