@@ -90,5 +90,9 @@ void CMainFrame::SetRecentFiles(const QStringList& Files) {
 }
 
 void CMainFrame::UpdateFrameTitle(const QString& DocumentTitle) {
-    setWindowTitle(DocumentTitle + QStringLiteral(" - Tabrin"));
+    // Qt would take a "[*]" in a file's name for its unsaved-changes mark and hide it; doubled,
+    // it is shown as it is.
+    QString Shown = DocumentTitle;
+    Shown.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+    setWindowTitle(Shown + QStringLiteral(" - Tabrin"));
 }

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTextDocument>
 #include <QToolTip>
 
 #include <algorithm>
@@ -390,7 +391,10 @@ bool CMyListView::viewportEvent(QEvent* Event) {
             if (How.Cut) {
                 const QString Whole(reinterpret_cast<const QChar*>(Text.data()),
                                     static_cast<qsizetype>(Text.size()));
-                QToolTip::showText(Help->globalPos(), Whole, viewport(), CellRectOf(Index));
+                // As plain text: a name that looks like markup is still shown as it is.
+                QToolTip::showText(Help->globalPos(),
+                                   Qt::convertFromPlainText(Whole, Qt::WhiteSpacePre), viewport(),
+                                   CellRectOf(Index));
                 return true;
             }
         }

@@ -38,8 +38,15 @@ bool CTabrinDoc::OnOpenDocument(const QString& Path, QString& Error) {
 bool CTabrinDoc::OnSaveDocument(const QString& Path, QString& Error) {
     QSaveFile File(Path);
     if (!File.open(QIODevice::WriteOnly) || !File.commit()) {
-        Error = File.errorString();
-        return false;
+        // The replacement is prepared beside the file, which a directory that takes no new
+        // files refuses even when the file itself may be written. The document is empty, so
+        // emptying such a file in place ends the same way and cannot leave it half written.
+        QFile InPlace(Path);
+        if (!QFileInfo(Path).isFile() ||
+            !InPlace.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            Error = File.errorString();
+            return false;
+        }
     }
     SetPathName(Path);
     return true;

@@ -4,12 +4,18 @@
 #include <QHeaderView>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTextDocumentFragment>
 #include <QToolTip>
 
 namespace {
 
 class ListViewTest : public ShellFixture {
 protected:
+    // What a tool tip label shows of its text: rich text as rendered, plain text as it is.
+    static QString Shown(const QString& Text) {
+        return Qt::mightBeRichText(Text) ? QTextDocumentFragment::fromHtml(Text).toPlainText()
+                                         : Text;
+    }
     void ClickHeader(int Column) {
         QHeaderView* Header = View()->Header();
         const QPoint At(Header->sectionViewportPosition(Column) + Header->sectionSize(Column) / 2,
@@ -164,7 +170,17 @@ TEST_F(ListViewTest, NarrowColumnShowsShortenedTextsWithTheWholeTextAsToolTip) {
     QHelpEvent Help(QEvent::ToolTip, At, View()->viewport()->mapToGlobal(At));
     QApplication::sendEvent(View()->viewport(), &Help);
     EXPECT_TRUE(QToolTip::isVisible());
-    EXPECT_EQ(QToolTip::text(), QStringLiteral("banana.txt"));
+    EXPECT_EQ(Shown(QToolTip::text()), QStringLiteral("banana.txt"));
+    QToolTip::hideText();
+
+    // A name that looks like markup is shown as it is, spaces included.
+    const QString Markup = QStringLiteral("<b>bold  name");
+    WriteFile(Home / ("listed/" + Markup.toStdString()), "");
+    App->OnFileNew();
+    const QPoint On(20, View()->RowRect(RowOf(Markup)).center().y());
+    QHelpEvent MarkupHelp(QEvent::ToolTip, On, View()->viewport()->mapToGlobal(On));
+    QApplication::sendEvent(View()->viewport(), &MarkupHelp);
+    EXPECT_EQ(Shown(QToolTip::text()), Markup);
     QToolTip::hideText();
 }
 

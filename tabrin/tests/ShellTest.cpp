@@ -11,6 +11,10 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTimer>
+#include <QWindow>
+
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 
 namespace {
 
@@ -183,6 +187,15 @@ TEST_F(ShellTest, OpenThenSaveKeepsTheFilesBytes) {
     EXPECT_EQ(View()->ListModel()->rowCount(), 5); // each file listed once after Open
 }
 
+TEST_F(ShellTest, TitleShowsTheFilesNameAsItIs) {
+    const std::string Path = Home / "a[*]b [*][*].txt";
+    WriteFile(Path, "x");
+    Answers.OpenNames << QString::fromStdString(Path);
+    Frame()->Action(ID_FILE_OPEN)->trigger();
+    // "[*]" is Qt's mark for unsaved changes; a name that holds it is still shown whole.
+    EXPECT_EQ(Frame()->windowHandle()->title().toStdString(), "a[*]b [*][*].txt - Tabrin");
+}
+
 TEST_F(ShellTest, OpeningANamedPipeDoesNotWaitForAWriter) {
     const std::string Pipe = Home / "pipe";
     ASSERT_EQ(mkfifo(Pipe.c_str(), 0644), 0);
@@ -216,6 +229,39 @@ TEST_F(ShellTest, SaveAsAsksBeforeReplacingAFileThenWritesTheEmptyDocument) {
     EXPECT_EQ(ReadFile(Fresh), "");
     EXPECT_EQ(Answers.ReplaceQuestions, 2);
     EXPECT_EQ(App->RecentFiles().Files().first(), QString::fromStdString(Fresh));
+}
+
+// Closes a directory to new entries, or opens it again: by its mode for an ordinary user, by the
+// immutable flag for the superuser, whom the mode does not stop. False where neither works.
+bool CloseDirectory(const std::string& Path, bool Close) {
+    if (geteuid() != 0)
+        return chmod(Path.c_str(), Close ? 0555 : 0755) == 0;
+    const int Fd = open(Path.c_str(), O_RDONLY | O_DIRECTORY);
+    if (Fd < 0)
+        return false;
+    int Flags = 0;
+    bool Done = ioctl(Fd, FS_IOC_GETFLAGS, &Flags) == 0;
+    if (Done) {
+        Flags = Close ? Flags | FS_IMMUTABLE_FL : Flags & ~FS_IMMUTABLE_FL;
+        Done = ioctl(Fd, FS_IOC_SETFLAGS, &Flags) == 0;
+    }
+    close(Fd);
+    return Done;
+}
+
+TEST_F(ShellTest, SaveWritesAWritableFileInADirectoryThatTakesNoNewFiles) {
+    ASSERT_EQ(mkdir((Home / "closed").c_str(), 0755), 0);
+    const std::string Path = Home / "closed/doc.txt";
+    WriteFile(Path, "old");
+    if (!CloseDirectory(Home / "closed", true))
+        GTEST_SKIP() << "no directory can be closed to new files here";
+    Answers.SaveNames << QString::fromStdString(Path);
+    Answers.Replace = true;
+    Frame()->Action(ID_FILE_SAVE_AS)->trigger();
+    CloseDirectory(Home / "closed", false);
+    EXPECT_TRUE(Answers.Errors.isEmpty()) << Answers.Errors.join('|').toStdString();
+    EXPECT_EQ(ReadFile(Path), "");
+    EXPECT_EQ(Frame()->windowTitle(), QStringLiteral("doc.txt - Tabrin"));
 }
 
 TEST_F(ShellTest, FailedOpenOrSaveIsReportedAndChangesNothing) {
