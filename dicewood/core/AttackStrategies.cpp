@@ -1,46 +1,33 @@
 // The computer's strategies that hit Red blots or make points.
 #include "Game.h"
+#include "StrategySupport.h"
 
-namespace {
-
-std::int16_t Sum(int A, int B) {
-    return static_cast<std::int16_t>(A + B);
-}
-std::int16_t Diff(int A, int B) {
-    return static_cast<std::int16_t>(A - B);
-}
-std::int16_t Slot(int K) {
-    return static_cast<std::int16_t>(K);
-}
-
-} // namespace
-
-// Hits a Red blot whatever the risk to the hitter's source.
-bool TGame::HitHomeBlot(std::int16_t P) {
-    if (!RedBlot(P))
-        return false;
+template <typename TAccept> bool TGame::FireTwoOnto(std::int16_t P, TAccept Accept) {
     for (int I = 1; I <= 4; ++I) {
         if (!SlotFree(I))
             continue;
-        const auto F = Diff(P, DieOf(I));
-        if (IsSource(F))
-            return Fire({F, Slot(I), P});
+        const auto F1 = Diff(P, DieOf(I));
+        if (!IsSource(F1))
+            continue;
+        for (int J = 1; J <= 4; ++J) {
+            if (J == I || !SlotFree(J))
+                continue;
+            const auto F2 = Diff(P, DieOf(J));
+            if (IsSource(F2) && Accept(F1, F2))
+                return Fire({F1, Slot(I), P}, {F2, Slot(J), P});
+        }
     }
     return false;
+}
+
+// Hits a Red blot whatever the risk to the hitter's source.
+bool TGame::HitHomeBlot(std::int16_t P) {
+    return RedBlot(P) && FireOneOnto(P, false);
 }
 
 // Hits a Red blot, but not from a two-stone point that would be left as a blot in reach.
 bool TGame::CanHit(std::int16_t P) {
-    if (!RedBlot(P))
-        return false;
-    for (int I = 1; I <= 4; ++I) {
-        if (!SlotFree(I))
-            continue;
-        const auto F = Diff(P, DieOf(I));
-        if (IsSource(F) && !LeaveDirectShot(F, P))
-            return Fire({F, Slot(I), P});
-    }
-    return false;
+    return RedBlot(P) && FireOneOnto(P, true);
 }
 
 // Hits with one die, then moves the hitter on with another.
@@ -92,32 +79,14 @@ bool TGame::CanPassAndHit(std::int16_t P) {
 bool TGame::CanMakePoint(std::int16_t P, std::int16_t G) {
     if (RedPoint(P) || BluePoint(P))
         return false;
-    for (int I = 1; I <= 4; ++I) {
-        if (!SlotFree(I))
-            continue;
-        const auto F1 = Diff(P, DieOf(I));
-        if (!IsSource(F1))
-            continue;
-        for (int J = 1; J <= 4; ++J) {
-            if (J == I || !SlotFree(J))
-                continue;
-            const auto F2 = Diff(P, DieOf(J));
-            if (!IsSource(F2))
-                continue;
-            bool Accept;
-            if (DieOf(I) != DieOf(J)) {
-                Accept = !LeaveDirectShot(F1, P) && !LeaveDirectShot(F2, P) &&
-                         (F1 < G || Points[F1].Count > 2) && (F2 < G || Points[F2].Count > 2);
-            } else {
-                // Both stones leave the same point.
-                Accept = Points[F2].Count > 1 && !LeaveDirectShot(F1, P) &&
-                         !LeaveDirectShot(F2, P) && (F2 < G || Points[F2].Count > 3);
-            }
-            if (Accept)
-                return Fire({F1, Slot(I), P}, {F2, Slot(J), P});
-        }
-    }
-    return false;
+    return FireTwoOnto(P, [&](std::int16_t F1, std::int16_t F2) {
+        if (F1 != F2)
+            return !LeaveDirectShot(F1, P) && !LeaveDirectShot(F2, P) &&
+                   (F1 < G || Points[F1].Count > 2) && (F2 < G || Points[F2].Count > 2);
+        // Both stones leave the same point.
+        return Points[F2].Count > 1 && !LeaveDirectShot(F1, P) && !LeaveDirectShot(F2, P) &&
+               (F2 < G || Points[F2].Count > 3);
+    });
 }
 
 // Makes a point on P with two stones at any risk. With Blue's bar as a source (one stone
@@ -125,24 +94,9 @@ bool TGame::CanMakePoint(std::int16_t P, std::int16_t G) {
 bool TGame::CanAdvanceAnchor(std::int16_t P) {
     if (RedPoint(P) || BluePoint(P))
         return false;
-    for (int I = 1; I <= 4; ++I) {
-        if (!SlotFree(I))
-            continue;
-        const auto F1 = Diff(P, DieOf(I));
-        if (!IsSource(F1))
-            continue;
-        for (int J = 1; J <= 4; ++J) {
-            if (J == I || !SlotFree(J))
-                continue;
-            const auto F2 = Diff(P, DieOf(J));
-            if (!IsSource(F2))
-                continue;
-            if (DieOf(I) == DieOf(J) && Points[F2].Count <= 1)
-                continue;
-            return Fire({F1, Slot(I), P}, {F2, Slot(J), P});
-        }
-    }
-    return false;
+    // Equal dice take both stones from one point, which must hold two.
+    return FireTwoOnto(
+        P, [&](std::int16_t F1, std::int16_t F2) { return F1 != F2 || Points[F2].Count > 1; });
 }
 
 // Makes a point in front of the lowest Red stone on points 18 to 25.

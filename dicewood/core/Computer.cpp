@@ -1,4 +1,5 @@
 #include "Game.h"
+#include "StrategySupport.h"
 
 #include <utility>
 
@@ -17,6 +18,17 @@ bool TGame::Fire(TPlanStep Plan1, TPlanStep Plan2) {
     PlanCount = 2;
     Win.SetTimer1Enabled(true);
     return true;
+}
+
+bool TGame::FireOneOnto(std::int16_t P, bool Guarded) {
+    for (int I = 1; I <= 4; ++I) {
+        if (!SlotFree(I))
+            continue;
+        const auto F = Diff(P, DieOf(I));
+        if (IsSource(F) && !(Guarded && LeaveDirectShot(F, P)))
+            return Fire({F, Slot(I), P});
+    }
+    return false;
 }
 
 // The computer's choice for its free dice: the first strategy of a fixed chain that finds a

@@ -215,6 +215,12 @@ private:
     // and report that the strategy fired.
     bool Fire(TPlanStep Only);
     bool Fire(TPlanStep Plan1, TPlanStep Plan2);
+    // Moves one Blue stone onto P with the first free die that reaches it from a source; with
+    // Guarded, not from a two-stone point that would be left as a blot in Red's direct reach.
+    bool FireOneOnto(std::int16_t P, bool Guarded);
+    // Moves two Blue stones onto P, one die each: the first pair of free slots I, J (I outer)
+    // whose sources Accept(F1, F2) takes. The stone of slot J plays first.
+    template <typename TAccept> bool FireTwoOnto(std::int16_t P, TAccept Accept);
 
     TGameWindow& Win;
     std::mt19937 Generator;

@@ -1,19 +1,6 @@
 // The computer's strategies that enter from the bar, bear off, save blots, build and run.
 #include "Game.h"
-
-namespace {
-
-std::int16_t Sum(int A, int B) {
-    return static_cast<std::int16_t>(A + B);
-}
-std::int16_t Diff(int A, int B) {
-    return static_cast<std::int16_t>(A - B);
-}
-std::int16_t Slot(int K) {
-    return static_cast<std::int16_t>(K);
-}
-
-} // namespace
+#include "StrategySupport.h"
 
 // Enters one stone from the bar: a blot of either colour first, then an empty point, then any
 // point Red does not hold. Each pass looks at every free die before the next pass starts.
@@ -88,16 +75,7 @@ bool TGame::CanRunBlot(std::int16_t P) {
 
 // Covers a Blue blot with one stone and one die.
 bool TGame::CanCoverBlotOne(std::int16_t P) {
-    if (!BlueBlot(P))
-        return false;
-    for (int I = 1; I <= 4; ++I) {
-        if (!SlotFree(I))
-            continue;
-        const auto F = Diff(P, DieOf(I));
-        if (IsSource(F) && !LeaveDirectShot(F, P))
-            return Fire({F, Slot(I), P});
-    }
-    return false;
+    return BlueBlot(P) && FireOneOnto(P, true);
 }
 
 // Covers a Blue blot with one stone moving twice.
