@@ -18,7 +18,10 @@ namespace {
 
 const QRect BoardRect(0, 0, BoardWidth, BoardHeight);
 
-QImage LoadPicture(const QString& Name, int Width, int Height) {
+// Decodes the picture into Slot unless that was done before.
+const QImage& LoadPicture(QImage& Slot, const QString& Name, int Width, int Height) {
+    if (!Slot.isNull())
+        return Slot;
     QImage Picture(QStringLiteral(":/dicewood/pictures/") + Name + QStringLiteral(".xpm"));
     assert(!Picture.isNull() && Picture.width() == Width && Picture.height() == Height);
     if (Picture.isNull()) {
@@ -26,7 +29,8 @@ QImage LoadPicture(const QString& Name, int Width, int Height) {
         Picture = QImage(Width, Height, QImage::Format_RGB32);
         Picture.fill(Qt::black);
     }
-    return Picture.convertToFormat(QImage::Format_RGB32);
+    Slot = Picture.convertToFormat(QImage::Format_RGB32);
+    return Slot;
 }
 
 // A 38 x 38 picture, transparent but for what Paint draws into it.
@@ -94,12 +98,6 @@ TBoardPainter::TBoardPainter(const TGame& TheGame)
     Board.fill(White);
     SavePicture.fill(White);
     InitBoardResources();
-    RedStonePicture = LoadPicture(QStringLiteral("RedStone"), StoneSize, StoneSize);
-    BlueStonePicture = LoadPicture(QStringLiteral("BlueStone"), StoneSize, StoneSize);
-    MaskPicture = LoadPicture(QStringLiteral("MaskImage"), StoneSize, StoneSize);
-    for (int Value = 1; Value <= 6; ++Value)
-        DicePictures[static_cast<std::size_t>(Value - 1)] =
-            LoadPicture(QStringLiteral("Dice%1").arg(Value), DieSize, DieSize);
     // Kinds: 0 grey (odd points), 1 silver (even points), 2 white (highlighted).
     for (const bool Top : {false, true})
         for (int Kind = 0; Kind < 3; ++Kind)
@@ -118,9 +116,22 @@ TBoardPainter::TBoardPainter(const TGame& TheGame)
     }
 }
 
+const QImage& TBoardPainter::RedStone() const {
+    return LoadPicture(RedStonePicture, QStringLiteral("RedStone"), StoneSize, StoneSize);
+}
+
+const QImage& TBoardPainter::BlueStone() const {
+    return LoadPicture(BlueStonePicture, QStringLiteral("BlueStone"), StoneSize, StoneSize);
+}
+
+const QImage& TBoardPainter::MaskImage() const {
+    return LoadPicture(MaskPicture, QStringLiteral("MaskImage"), StoneSize, StoneSize);
+}
+
 const QImage& TBoardPainter::Dice(int Value) const {
     assert(Value >= 1 && Value <= 6);
-    return DicePictures[static_cast<std::size_t>(Value - 1)];
+    return LoadPicture(DicePictures[static_cast<std::size_t>(Value - 1)],
+                       QStringLiteral("Dice%1").arg(Value), DieSize, DieSize);
 }
 
 void TBoardPainter::BeginPaint(QPainter& Painter) {
@@ -283,13 +294,13 @@ const QImage& TBoardPainter::Picture(TBoardPicture Which) const {
     case TBoardPicture::SaveImage:
         return SavePicture;
     case TBoardPicture::MaskImage:
-        return MaskPicture;
+        return MaskImage();
     case TBoardPicture::RedStone:
-        return RedStonePicture;
+        return RedStone();
     case TBoardPicture::BlueStone:
         break;
     }
-    return BlueStonePicture;
+    return BlueStone();
 }
 
 void TBoardPainter::CopyFromBoard(int X, int Y, QImage& Picture) const {

@@ -58,9 +58,10 @@ public:
 
     // The pictures: stones on black and their mask (38 x 38), dice on aqua (40 x 40), and the
     // save-under for a dragged stone (38 x 38, no picture of its own).
-    const QImage& RedStone() const { return RedStonePicture; }
-    const QImage& BlueStone() const { return BlueStonePicture; }
-    const QImage& MaskImage() const { return MaskPicture; }
+    // They are decoded at first use: the first frame needs none of them.
+    const QImage& RedStone() const;
+    const QImage& BlueStone() const;
+    const QImage& MaskImage() const;
     // Dice(1) .. Dice(6) are the pictures "Dice1" .. "Dice6".
     const QImage& Dice(int Value) const;
     const QImage& Dice1() const { return Dice(1); }
@@ -90,8 +91,9 @@ private:
     QImage Board;
     QRegion Changed;
     bool AllChanged = false;
-    QImage RedStonePicture, BlueStonePicture, MaskPicture, SavePicture;
-    std::array<QImage, 6> DicePictures;
+    QImage SavePicture;
+    mutable QImage RedStonePicture, BlueStonePicture, MaskPicture;
+    mutable std::array<QImage, 6> DicePictures;
     // The stone and the tray slice, painted once per colour (Red, Blue) on transparency:
     // copying them gives the same pixels as painting the ellipses, several times faster.
     std::array<QImage, 2> StoneSprites, TraySprites;
