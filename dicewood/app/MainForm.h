@@ -83,6 +83,9 @@ protected:
 private:
     std::unique_ptr<Ui::TMainForm> Ui;
     TSettingsFiles Files;
+    // The settings as read at start, and why the file could not be read then.
+    TSettings ReadAtStart;
+    std::optional<QString> StartProblem;
     TGame TheGame{*this};
     std::unique_ptr<TBoardPainter> BoardPainter;
     QTimer Timer1Object;
