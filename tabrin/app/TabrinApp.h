@@ -7,6 +7,9 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 class CMainFrame;
 class QPrinter;
@@ -38,9 +41,9 @@ public:
     ~CTabrinApp() override;
 
     // Start-up: reads the recent files, then carries out the command line (the arguments
-    // without the program's name). Returns -1 when the program goes on with its window, or
-    // the status it ends with.
-    int InitInstance(const QStringList& Arguments);
+    // without the program's name, as the bytes they were given). Returns -1 when the program
+    // goes on with its window, or the status it ends with.
+    int InitInstance(const std::vector<std::string>& Arguments);
 
     void OnFileNew();
     void OnFileOpen();
@@ -52,7 +55,7 @@ public:
     void OnAppExit();
 
     // Opens `Path` as the document, as the Open command does; reports a failure.
-    bool OpenDocumentFile(const QString& Path);
+    bool OpenDocumentFile(const QByteArray& Path);
 
     CMainFrame* Frame() const { return m_Frame.get(); }
     const CTabrinDoc& Document() const { return m_Document; }
@@ -64,12 +67,15 @@ public:
 private:
     void CreateFrame();
     void ConnectCommands();
-    bool DoSave(const QString& Path);
+    bool DoSave(const QByteArray& Path);
     void DocumentChanged(bool AddToRecent);
+    // Reports the first recent-file list that could not be written; later ones say nothing.
+    void RecentFilesWritten(const std::optional<QString>& Problem);
 
     std::unique_ptr<CShellPrompts> m_Prompts;
     CRecentFileList m_RecentFiles;
     CTabrinDoc m_Document;
     std::unique_ptr<CMainFrame> m_Frame;
     std::unique_ptr<QPrinter> m_Printer;
+    bool m_RecentFilesProblemShown = false;
 };

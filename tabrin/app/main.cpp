@@ -7,6 +7,8 @@
 
 #include <cstdio>
 #include <ctime>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -43,8 +45,9 @@ int main(int argc, char* argv[]) {
     QApplication::setDesktopFileName(QStringLiteral("tabrin"));
 
     CTabrinApp TheApp(CTabrinApp::DefaultSettingsPath(), MakeDialogPrompts());
-    QStringList Arguments = QApplication::arguments();
-    Arguments.removeFirst();
+    // The arguments as the bytes they were given (Qt has taken out its own options): a file's
+    // name need not be text.
+    const std::vector<std::string> Arguments(argv + 1, argv + argc);
     const int Status = TheApp.InitInstance(Arguments);
     if (Status >= 0)
         return Status;

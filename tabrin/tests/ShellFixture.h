@@ -13,8 +13,10 @@
 
 #include <fcntl.h>
 #include <memory>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 // Answers the shell's questions as the test says and records what it was told.
 class CFakePrompts : public CShellPrompts {
@@ -89,7 +91,7 @@ protected:
     }
 
     // Starts (again) with the same settings file.
-    void Start(const QStringList& Arguments = {}) {
+    void Start(const std::vector<std::string>& Arguments = {}) {
         App.reset();
         App = std::make_unique<CTabrinApp>(Settings(), std::make_unique<CFakePrompts>(Answers));
         Status = App->InitInstance(Arguments);

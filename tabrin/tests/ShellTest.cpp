@@ -179,7 +179,7 @@ TEST_F(ShellTest, OpenThenSaveKeepsTheFilesBytes) {
     Answers.OpenNames << QString::fromStdString(Path);
     Frame()->Action(ID_FILE_OPEN)->trigger();
     EXPECT_EQ(Frame()->windowTitle(), QStringLiteral("notes.txt - Tabrin"));
-    EXPECT_EQ(App->Document().GetPathName(), QString::fromStdString(Path));
+    EXPECT_EQ(App->Document().GetPathName(), QByteArray::fromStdString(Path));
     QTest::keyClick(Frame(), Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(ReadFile(Path), "precious bytes\n");
     EXPECT_EQ(Frame()->windowTitle(), QStringLiteral("notes.txt - Tabrin"));
@@ -307,24 +307,24 @@ TEST_F(ShellTest, CommandLineOpensPrintsOrRefuses) {
     const std::string Path = Home / "cmd.txt";
     WriteFile(Path, "abc");
 
-    Start({QString::fromStdString(Path)});
+    Start({Path});
     EXPECT_EQ(Status, -1);
     EXPECT_EQ(Frame()->windowTitle(), QStringLiteral("cmd.txt - Tabrin"));
 
-    Start({QStringLiteral("-p"), QString::fromStdString(Path)});
+    Start({"-p", Path});
     EXPECT_EQ(Status, 0);
     EXPECT_FALSE(Frame()->isVisible());
     EXPECT_EQ(ReadFile(Path), "abc");
 
-    Start({QStringLiteral("-pt"), QString::fromStdString(Path), "printer", "driver", "port"});
+    Start({"-pt", Path, "printer", "driver", "port"});
     EXPECT_EQ(Status, 0);
 
-    Start({QStringLiteral("-x")});
+    Start({"-x"});
     EXPECT_EQ(Status, 2);
     EXPECT_EQ(App->Frame(), nullptr);
 
     Answers.Errors.clear();
-    Start({QString::fromStdString(Home / "absent.txt")});
+    Start({Home / "absent.txt"});
     EXPECT_EQ(Status, 1);
     EXPECT_EQ(Answers.Errors.size(), 1);
 }
