@@ -56,7 +56,7 @@ struct TFileText {
 };
 
 // The file's text; a missing file reads as empty. Anything that keeps the whole file from
-// being read (a read error part way, a pipe or a device in its place, an oversized file) is a
+// being read (a read error midway, a pipe or a device in its place, an oversized file) is a
 // problem, never a shorter text.
 TFileText ReadText(const QString& Path) {
     // Non-blocking, so that a pipe in the file's place cannot hold up the start.

@@ -26,7 +26,7 @@ struct TLoadedSettings {
 };
 
 // Reads the settings. A missing file gives the defaults; so does a file that cannot be read
-// whole (a read error, even part way), that is too large or that is not a plain file (a pipe, a
+// whole (a read error, even midway), that is too large or that is not a plain file (a pipe, a
 // device, a folder), and then Problem says why.
 TLoadedSettings LoadSettingsFile(const QString& Path);
 

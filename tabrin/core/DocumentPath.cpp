@@ -9,24 +9,24 @@ std::string AbsolutePath(std::string_view Path, std::string_view WorkingDirector
         Whole.append(WorkingDirectory).push_back('/');
     Whole.append(Path);
 
-    std::vector<std::string_view> Parts;
+    std::vector<std::string_view> Components;
     std::string_view Rest = Whole;
     while (!Rest.empty()) {
         const auto Slash = Rest.find('/');
-        const std::string_view Part = Rest.substr(0, Slash);
+        const std::string_view Component = Rest.substr(0, Slash);
         Rest = Slash == std::string_view::npos ? std::string_view{} : Rest.substr(Slash + 1);
-        if (Part.empty() || Part == ".")
+        if (Component.empty() || Component == ".")
             continue;
-        if (Part == "..") {
-            if (!Parts.empty())
-                Parts.pop_back();
+        if (Component == "..") {
+            if (!Components.empty())
+                Components.pop_back();
             continue;
         }
-        Parts.push_back(Part);
+        Components.push_back(Component);
     }
     std::string Result;
-    for (const std::string_view Part : Parts)
-        Result.append(1, '/').append(Part);
+    for (const std::string_view Component : Components)
+        Result.append(1, '/').append(Component);
     return Result.empty() ? "/" : Result;
 }
 

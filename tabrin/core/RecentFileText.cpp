@@ -103,7 +103,7 @@ std::string Escape(std::string_view Value, bool Bytes) {
         const auto C = static_cast<unsigned char>(Char);
         if (C == ';' || C == ',' || C == '=')
             NeedsQuotes = true;
-        // A digit after a hexadecimal escape would be read as part of it.
+        // A digit after a hexadecimal escape would be taken into it.
         if (EscapeNextIfHex && IsHexDigit(C)) {
             Out += "\\x";
             Out.push_back("0123456789abcdef"[C >> 4]);
