@@ -97,6 +97,38 @@ TEST_F(TSettingsFileTest, AReadErrorGivesTheDefaultsAndLeavesTheFileAlone) {
     EXPECT_EQ(QFileInfo(SettingsPath()).symLinkTarget(), QStringLiteral("/proc/self/mem"));
 }
 
+// Runs with a read() preloaded that fails after the first bytes of FAULTY_READ_FILE.
+TEST_F(TSettingsFileTest, AReadThatFailsMidwayIsAProblem) {
+    const QString Path = qEnvironmentVariable("FAULTY_READ_FILE");
+    if (Path.isEmpty())
+        GTEST_SKIP() << "runs as dicewood_settings_read_fails_midway, with a faulty read()";
+    const QByteArray Text = "[Options]\nComputer Mode=0\n[Wins]\nBlue=6\nRed=7\n";
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(Path).absolutePath()));
+    {
+        QFile File(Path);
+        ASSERT_TRUE(File.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(File.write(Text), Text.size());
+    }
+    const TLoadedSettings Loaded = LoadSettingsFile(Path);
+    EXPECT_EQ(Loaded.Settings, TSettings{});
+    ASSERT_TRUE(Loaded.Problem);
+    EXPECT_TRUE(Loaded.Problem->contains(QString::fromLocal8Bit(std::strerror(EIO))))
+        << Loaded.Problem->toStdString();
+
+    Form = std::make_unique<TTestForm>(TSettingsFiles{Path, Path});
+    EXPECT_TRUE(Form->Game().ComputerMode) << "the defaults, not half a file";
+    Form->Game().RedWins = 1;
+    Form->Answers = {true};
+    Form->close();
+    ASSERT_EQ(Form->Errors.size(), 1u);
+    EXPECT_TRUE(Form->Errors[0].contains(QString::fromLocal8Bit(std::strerror(EIO))))
+        << Form->Errors[0].toStdString();
+    qunsetenv("FAULTY_READ_FILE"); // so that the check below reads the file
+    QFile File(Path);
+    ASSERT_TRUE(File.open(QIODevice::ReadOnly));
+    EXPECT_EQ(File.readAll(), Text);
+}
+
 TEST_F(TSettingsFileTest, TwoInstancesKeepEachOthersWins) {
     WriteSettingsText("[Options]\nComputer Mode=1\nSpeed=1450\n\n[Wins]\nBlue=2\nRed=3\n");
     TTestForm& First = Open();
