@@ -21,5 +21,5 @@ std::string WriteRecentFiles(std::string_view OldText, const std::vector<std::st
 
 // One stored value and its reading: the escapes, quotes and "@" forms of Qt's INI format.
 std::string EncodeRecentFile(std::string_view Path);
-// Nothing when the value holds no path.
+// False when the value holds no path (another kind of stored value, an empty one or a list).
 bool DecodeRecentFile(std::string_view Value, std::string& Path);
