@@ -7,6 +7,7 @@
 #include <QRandomGenerator>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -96,10 +97,15 @@ TFileText ReadText(const QString& Path) {
 
 // Writes Text into a new file beside Path and renames it over Path once every byte is on the
 // disk, so that Path holds either its old bytes or all the new ones. A replaced file keeps its
-// mode and, where the process may set it, its group.
+// mode and, where the process may set it, its group; a link keeps naming it.
 std::optional<QString> ReplaceFile(const QString& Path, std::string_view Text,
                                    const std::optional<struct stat>& Old) {
-    const QByteArray Target = QFile::encodeName(Path);
+    QByteArray Target = QFile::encodeName(Path);
+    // A link is written through: the file it names is replaced, the link stays.
+    if (char* Real = Old ? ::realpath(Target.constData(), nullptr) : nullptr) {
+        Target = Real;
+        std::free(Real);
+    }
     QByteArray Temporary;
     int Fd = -1;
     for (int Attempt = 0; Fd < 0 && Attempt < 100; ++Attempt) {

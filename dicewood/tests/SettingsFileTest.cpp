@@ -148,7 +148,7 @@ TEST_F(TSettingsFileTest, TwoInstancesKeepEachOthersWins) {
     EXPECT_FALSE(QFileInfo::exists(SettingsPath() + QStringLiteral(".lock")));
 }
 
-TEST_F(TSettingsFileTest, AReplacedFileKeepsItsModeAndGroup) {
+TEST_F(TSettingsFileTest, AReplacedFileKeepsItsModeGroupAndLink) {
     WriteSettingsText("[Wins]\nRed=1\n");
     const QByteArray Name = QFile::encodeName(SettingsPath());
     ASSERT_EQ(chmod(Name.constData(), 0640), 0);
@@ -166,6 +166,15 @@ TEST_F(TSettingsFileTest, AReplacedFileKeepsItsModeAndGroup) {
     EXPECT_EQ(After.st_mode & 07777, 0640u);
     EXPECT_EQ(After.st_gid, Before.st_gid);
     EXPECT_TRUE(ReadSettingsText().contains("Red=2"));
+
+    // A settings file that is a link is written through it: the link stays a link.
+    const QString Real = Folder.filePath(QStringLiteral("real.INI"));
+    ASSERT_TRUE(QFile::rename(SettingsPath(), Real));
+    ASSERT_TRUE(QFile::link(Real, SettingsPath()));
+    EXPECT_EQ(SaveSettingsFile(SettingsPath(), TSettings{}, TSettings{true, 1450, 0, 3}),
+              std::nullopt);
+    EXPECT_EQ(QFileInfo(SettingsPath()).symLinkTarget(), Real);
+    EXPECT_TRUE(ReadSettingsText().contains("Red=3"));
 }
 
 } // namespace

@@ -110,7 +110,7 @@ TEST_F(FileFaultsTest, SaveAsRefusesWhatIsNotAPlainFile) {
     EXPECT_TRUE(S_ISDIR(StatOf(Home / "listed").st_mode));
 }
 
-TEST_F(FileFaultsTest, AReplacedFileKeepsItsModeAndGroup) {
+TEST_F(FileFaultsTest, AReplacedFileKeepsItsModeGroupAndLink) {
     const std::string Path = Home / "shared.txt";
     WriteFile(Path, "old");
     ASSERT_EQ(chmod(Path.c_str(), 0640), 0);
@@ -127,6 +127,18 @@ TEST_F(FileFaultsTest, AReplacedFileKeepsItsModeAndGroup) {
     EXPECT_EQ(ReadFile(Path), "");
     EXPECT_EQ(After.st_mode & 07777, 0640u);
     EXPECT_EQ(After.st_gid, Before.st_gid);
+
+    // Saved through a link, the file it names is replaced and the link stays.
+    const std::string Link = Home / "link.txt";
+    ASSERT_EQ(symlink(Path.c_str(), Link.c_str()), 0);
+    WriteFile(Path, "again");
+    Answers.SaveNames << QString::fromStdString(Link);
+    Frame()->Action(ID_FILE_SAVE_AS)->trigger();
+    EXPECT_TRUE(Answers.Errors.isEmpty()) << Answers.Errors.join('|').toStdString();
+    struct stat LinkInfo {};
+    ASSERT_EQ(lstat(Link.c_str(), &LinkInfo), 0);
+    EXPECT_TRUE(S_ISLNK(LinkInfo.st_mode));
+    EXPECT_EQ(ReadFile(Path), "");
 }
 
 // Runs Work in a child process whose files may not grow beyond Limit bytes: writes past it
