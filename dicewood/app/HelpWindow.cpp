@@ -3,14 +3,36 @@
 #include "DialogLook.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace {
 constexpr char HelpFileProperty[] = "dicewoodHelpFile";
+
+// The colours of the help pages, from the palette the browser draws them on: the pages' own
+// style sheet fixes none, so a page reads on a light and on a dark theme alike. Navy headings
+// and a light cyan navigation bar are kept wherever they read.
+QString HelpColours(const QPalette& Palette) {
+    const QColor Base = Palette.color(QPalette::Base);
+    const QColor Text = ReadableAgainst(Base, {Palette.color(QPalette::Text)});
+    const QColor Link = ReadableAgainst(Base, {Palette.color(QPalette::Link), Text});
+    const QColor Heading = ReadableAgainst(Base, {QColor(0x00, 0x00, 0x80), Link, Text});
+    QColor NavBar = Base;
+    for (const QColor& Choice : {QColor(0xe0, 0xff, 0xff), Palette.color(QPalette::AlternateBase)})
+        if (ContrastRatio(Text, Choice) >= ReadableContrast &&
+            ContrastRatio(Link, Choice) >= ReadableContrast) {
+            NavBar = Choice;
+            break;
+        }
+    return QStringLiteral("body { color: %1; } a { color: %2; } h1, h2 { color: %3; } "
+                          "p.nav { background-color: %4; }")
+        .arg(Text.name(), Link.name(), Heading.name(), NavBar.name());
 }
+} // namespace
 
 THelpWindow::THelpWindow(const QUrl& ContentsPage, QWidget* Parent)
     : QWidget(Parent, Qt::Window), Contents(ContentsPage), View(new QTextBrowser(this)) {
@@ -18,6 +40,8 @@ THelpWindow::THelpWindow(const QUrl& ContentsPage, QWidget* Parent)
     setObjectName(QStringLiteral("HelpWindow"));
     View->setObjectName(QStringLiteral("HelpBrowser"));
     View->setOpenExternalLinks(true);
+    View->document()->setDefaultStyleSheet(HelpColours(View->palette()));
+    View->installEventFilter(this);
 
     auto* ContentsBtn = new QPushButton(tr("&Contents"), this);
     auto* BackBtn = new QPushButton(tr("&Back"), this);
@@ -53,6 +77,16 @@ void THelpWindow::ShowContents() {
     show();
     raise();
     activateWindow();
+}
+
+bool THelpWindow::eventFilter(QObject* Watched, QEvent* Event) {
+    // A new palette for the browser (a theme change) recolours the page shown.
+    if (Watched == View && Event->type() == QEvent::PaletteChange) {
+        View->document()->setDefaultStyleSheet(HelpColours(View->palette()));
+        if (!View->source().isEmpty())
+            View->reload();
+    }
+    return QWidget::eventFilter(Watched, Event);
 }
 
 void SetHelpFile(const QString& FileName) {
