@@ -2,13 +2,15 @@
 
 #include "CellText.h"
 #include "FileList.h"
+#include "ToolTipText.h"
 
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QScrollBar>
-#include <QTextDocument>
 #include <QToolTip>
 
 #include <algorithm>
@@ -392,8 +394,9 @@ bool CMyListView::viewportEvent(QEvent* Event) {
                 const QString Whole(reinterpret_cast<const QChar*>(Text.data()),
                                     static_cast<qsizetype>(Text.size()));
                 // As plain text: a name that looks like markup is still shown as it is.
+                const QScreen* Screen = QGuiApplication::screenAt(Help->globalPos());
                 QToolTip::showText(Help->globalPos(),
-                                   Qt::convertFromPlainText(Whole, Qt::WhiteSpacePre), viewport(),
+                                   WrappedToolTip(Whole, Screen ? Screen : screen()), viewport(),
                                    CellRectOf(Index));
                 return true;
             }
