@@ -173,6 +173,10 @@ TEST(ReadabilityTest, HelpPagesReadInLightAndDarkThemes) {
                         << Page.toStdString() << " \"" << Run.text().toStdString()
                         << "\": " << Ink.name().toStdString() << " on "
                         << Back.name().toStdString();
+                    if (Format.isAnchor()) {
+                        EXPECT_NE(Ink, Browser.palette().color(QPalette::Text))
+                            << "links keep a colour of their own";
+                    }
                     if (Theme == TTheme::Light && Block.blockFormat().headingLevel() > 0) {
                         EXPECT_EQ(Ink, QColor(0x00, 0x00, 0x80)) << "navy headings kept";
                     }
