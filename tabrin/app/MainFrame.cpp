@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFontMetrics>
 #include <QMenuBar>
+#include <QScreen>
 
 CMainFrame::CMainFrame(QWidget* Parent) : QMainWindow(Parent), m_View(new CMyListView(this)) {
     setCentralWidget(m_View);
@@ -103,7 +104,7 @@ void CMainFrame::SetRecentFiles(const QStringList& Files) {
     for (int I = 0; I < Files.size(); ++I) {
         const QString Path = QDir::toNativeSeparators(Files[I]);
         auto* Entry = new QAction(RecentFileEntryText(I + 1, Path), this);
-        Entry->setToolTip(WrappedToolTip(Path, screen()));
+        Entry->setToolTip(WrappedToolTip(Path, screen()->availableGeometry().width()));
         Entry->setObjectName(QStringLiteral("command%1").arg(ID_FILE_MRU_FILE1 + I));
         connect(Entry, &QAction::triggered, this, [this, I] { emit RecentFileChosen(I); });
         m_FileMenu->insertAction(m_RecentSeparator, Entry);

@@ -4,12 +4,10 @@
 #include "FileList.h"
 #include "ToolTipText.h"
 
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QScreen>
 #include <QScrollBar>
 #include <QToolTip>
 
@@ -394,10 +392,10 @@ bool CMyListView::viewportEvent(QEvent* Event) {
                 const QString Whole(reinterpret_cast<const QChar*>(Text.data()),
                                     static_cast<qsizetype>(Text.size()));
                 // As plain text: a name that looks like markup is still shown as it is.
-                const QScreen* Screen = QGuiApplication::screenAt(Help->globalPos());
-                QToolTip::showText(Help->globalPos(),
-                                   WrappedToolTip(Whole, Screen ? Screen : screen()), viewport(),
-                                   CellRectOf(Index));
+                QToolTip::showText(
+                    Help->globalPos(),
+                    WrappedToolTip(Whole, ToolTipScreenWidth(Help->globalPos(), *this)), viewport(),
+                    CellRectOf(Index));
                 return true;
             }
         }

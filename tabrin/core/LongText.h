@@ -13,8 +13,9 @@
 using TextWidth = std::function<int(std::u16string_view)>;
 
 // Where a text shown in lines at most MaxWidth wide breaks: the start of every line after the
-// first. A line ends after the last space that fits on it, or else after the last character
-// that fits; every line holds at least one character, and a surrogate pair stays together.
+// first. A line ends after the last space, hyphen, underscore or full stop that fits on it, or
+// else after the last character that fits; every line holds at least one character, and a
+// surrogate pair stays together.
 std::vector<std::size_t> WrapLines(std::u16string_view Text, int MaxWidth, const TextWidth& Width);
 
 // A path shortened in its middle to at most MaxWidth: its first folder and as many of its last

@@ -203,10 +203,9 @@ TEST_F(ListViewTest, ToolTipOfALongNameWrapsWithinTheScreen) {
     const QRect Screen = View()->screen()->availableGeometry();
     EXPECT_TRUE(Screen.contains(Tip->frameGeometry()))
         << Tip->frameGeometry().width() << " on a screen " << Screen.width() << " wide";
-    QString Lines = Shown(QToolTip::text());
-    Lines.replace(QChar::LineSeparator, QLatin1Char('\n'));
-    EXPECT_GE(Lines.count(QLatin1Char('\n')), 1) << "in several lines";
-    EXPECT_EQ(Lines.remove(QLatin1Char('\n')), Long) << "the whole name";
+    const QStringList Lines = ToolTipLines(QToolTip::text());
+    EXPECT_GE(Lines.size(), 2) << "in several lines";
+    EXPECT_EQ(Lines.join(QString()).toStdString(), Long.toStdString()) << "the whole name";
     QToolTip::hideText();
 }
 

@@ -16,7 +16,7 @@ std::string Narrow(std::u16string_view Text) {
     return std::string(Text.begin(), Text.end()); // the cases are ASCII
 }
 
-TEST(LongTextTest, WrapLinesBreaksAfterASpaceOrWhereTheLineIsFull) {
+TEST(LongTextTest, WrapLinesBreaksAfterAWordOrWhereTheLineIsFull) {
     struct Case {
         std::u16string Text;
         int MaxWidth;
@@ -27,7 +27,9 @@ TEST(LongTextTest, WrapLinesBreaksAfterASpaceOrWhereTheLineIsFull) {
         {u"abcdefghij", 10, {}}, // exactly the width: one line
         {u"abcdefghijk", 10, {10}},
         {std::u16string(25, u'a'), 10, {10, 20}},
-        {u"hello world again", 10, {6, 12}},  // after the spaces
+        {u"hello world again", 10, {6, 12}},        // after the spaces
+        {u"year-end_report.2026.txt", 10, {9, 16}}, // after "_" and "."
+        {u"a-b-c-d-e-f-g", 5, {4, 8}},
         {u" abcdefghijk", 10, {10}},          // a leading space is no place to break
         {u"abc", 0, {1, 2}},                  // nothing fits: one character a line
         {u"abcdefghi\U0001F600xyz", 10, {9}}, // the pair would end past the width

@@ -10,7 +10,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTextDocumentFragment>
 #include <QTimer>
 #include <QToolTip>
 #include <QWindow>
@@ -219,12 +218,10 @@ TEST_F(ShellTest, ALongRecentPathIsShortenedInItsMiddleAndShownWholeInItsToolTip
         const QPoint At = File->actionGeometry(Item).center();
         QHelpEvent Help(QEvent::ToolTip, At, File->mapToGlobal(At));
         QApplication::sendEvent(File, &Help);
-        return QToolTip::isVisible()
-                   ? QTextDocumentFragment::fromHtml(QToolTip::text()).toPlainText()
-                   : QString();
+        return QToolTip::isVisible() ? ToolTipLines(QToolTip::text()).join(QString()) : QString();
     };
-    EXPECT_EQ(TipAt(Entry(2)), Deep);
-    EXPECT_EQ(TipAt(Frame()->Action(ID_APP_EXIT)), QString());
+    EXPECT_EQ(TipAt(Entry(2)).toStdString(), Deep.toStdString());
+    EXPECT_EQ(TipAt(Frame()->Action(ID_APP_EXIT)).toStdString(), "");
     QToolTip::hideText();
     File->close();
 }
