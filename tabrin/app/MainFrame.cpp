@@ -55,7 +55,7 @@ CMainFrame::CMainFrame(QWidget* Parent) : QMainWindow(Parent), m_View(new CMyLis
     UpdateFrameTitle(QStringLiteral("Untitled"));
 }
 
-QString CMainFrame::RecentFileEntryText(int Number, const QString& Path) const {
+QString CMainFrame::ShortenedRecentPath(const QString& Path) const {
     // Wide enough for most paths as they are; a longer one loses folders from its middle, so
     // the menu and its shortcut column stay on the screen.
     constexpr int EntryCharacters = 48;
@@ -68,9 +68,7 @@ QString CMainFrame::RecentFileEntryText(int Number, const QString& Path) const {
                 QString::fromRawData(reinterpret_cast<const QChar*>(Piece.data()),
                                      static_cast<qsizetype>(Piece.size())));
         });
-    QString Shown = QString::fromUtf16(Shortened.data(), static_cast<qsizetype>(Shortened.size()));
-    Shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
-    return QStringLiteral("&%1 %2").arg(Number).arg(Shown);
+    return QString::fromUtf16(Shortened.data(), static_cast<qsizetype>(Shortened.size()));
 }
 
 QAction* CMainFrame::AddAction(QMenu* Menu, int Id, const QString& Text,
@@ -103,8 +101,12 @@ void CMainFrame::SetRecentFiles(const QStringList& Files) {
     Placeholder->setVisible(Files.isEmpty());
     for (int I = 0; I < Files.size(); ++I) {
         const QString Path = QDir::toNativeSeparators(Files[I]);
-        auto* Entry = new QAction(RecentFileEntryText(I + 1, Path), this);
-        Entry->setToolTip(WrappedToolTip(Path, screen()->availableGeometry().width()));
+        const QString Shown = ShortenedRecentPath(Path);
+        QString Text = Shown;
+        Text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        auto* Entry = new QAction(QStringLiteral("&%1 %2").arg(I + 1).arg(Text), this);
+        if (Shown != Path)
+            Entry->setToolTip(WrappedToolTip(Path, screen()->availableGeometry().width()));
         Entry->setObjectName(QStringLiteral("command%1").arg(ID_FILE_MRU_FILE1 + I));
         connect(Entry, &QAction::triggered, this, [this, I] { emit RecentFileChosen(I); });
         m_FileMenu->insertAction(m_RecentSeparator, Entry);

@@ -37,7 +37,7 @@ std::vector<std::size_t> WrapLines(std::u16string_view Text, int MaxWidth, const
         std::size_t End = FittingEnd(Text, Start, MaxWidth, Width);
         if (End == Text.size())
             break;
-        const std::size_t After = Text.substr(Start, End - Start).find_last_of(u" -_.");
+        const std::size_t After = Text.substr(Start, End - Start).find_last_of(u" -_./");
         if (After != std::u16string_view::npos && After > 0)
             End = Start + After + 1;
         Breaks.push_back(End);

@@ -13,8 +13,8 @@
 using TextWidth = std::function<int(std::u16string_view)>;
 
 // Where a text shown in lines at most MaxWidth wide breaks: the start of every line after the
-// first. A line ends after the last space, hyphen, underscore or full stop that fits on it, or
-// else after the last character that fits; every line holds at least one character, and a
+// first. A line ends after the last space, hyphen, underscore, full stop or slash that fits on
+// it, or else after the last character that fits; every line holds at least one character, and a
 // surrogate pair stays together.
 std::vector<std::size_t> WrapLines(std::u16string_view Text, int MaxWidth, const TextWidth& Width);
 

@@ -30,9 +30,10 @@ TEST(LongTextTest, WrapLinesBreaksAfterAWordOrWhereTheLineIsFull) {
         {u"hello world again", 10, {6, 12}},        // after the spaces
         {u"year-end_report.2026.txt", 10, {9, 16}}, // after "_" and "."
         {u"a-b-c-d-e-f-g", 5, {4, 8}},
-        {u" abcdefghijk", 10, {10}},          // a leading space is no place to break
-        {u"abc", 0, {1, 2}},                  // nothing fits: one character a line
-        {u"abcdefghi\U0001F600xyz", 10, {9}}, // the pair would end past the width
+        {u"/home/ann/projects/notes", 12, {10, 19}}, // a path after its slashes
+        {u" abcdefghijk", 10, {10}},                 // a leading space is no place to break
+        {u"abc", 0, {1, 2}},                         // nothing fits: one character a line
+        {u"abcdefghi\U0001F600xyz", 10, {9}},        // the pair would end past the width
         {u"abcdefghi\U0001F600xyz", 1, {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13}},
     };
     for (const Case& C : Cases)

@@ -209,7 +209,7 @@ TEST_F(ShellTest, ALongRecentPathIsShortenedInItsMiddleAndShownWholeInItsToolTip
         48 * Metrics.averageCharWidth());
     EXPECT_LT(File->sizeHint().width(), Frame()->screen()->availableGeometry().width() / 2);
 
-    // The entry's tool tip holds the whole path; entries without one show none.
+    // The shortened entry's tool tip holds the whole path; other entries show none.
     File->popup(Frame()->mapToGlobal(QPoint(0, 0)));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(File));
     const auto TipAt = [File](QAction* Item) {
@@ -221,6 +221,7 @@ TEST_F(ShellTest, ALongRecentPathIsShortenedInItsMiddleAndShownWholeInItsToolTip
         return QToolTip::isVisible() ? ToolTipLines(QToolTip::text()).join(QString()) : QString();
     };
     EXPECT_EQ(TipAt(Entry(2)).toStdString(), Deep.toStdString());
+    EXPECT_EQ(TipAt(Entry(1)).toStdString(), "") << "a path shown whole needs no tip";
     EXPECT_EQ(TipAt(Frame()->Action(ID_APP_EXIT)).toStdString(), "");
     QToolTip::hideText();
     File->close();
