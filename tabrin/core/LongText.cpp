@@ -52,7 +52,7 @@ std::u16string ShortenPathInMiddle(std::u16string_view Path, int MaxWidth, const
     const std::size_t NameStart = Path.rfind(u'/') + 1; // 0 when there is no folder
     const std::u16string_view Name = Path.substr(NameStart);
 
-    // The first folder ("/home", "C:", "~"), then the last parts, as many as fit.
+    // The first folder ("/home", "~", "docs"), then the last parts, as many as fit.
     const std::size_t FirstEnd = Path.find(u'/', Path.size() > 1 && Path[0] == u'/' ? 1 : 0);
     if (FirstEnd != std::u16string_view::npos && FirstEnd < NameStart) {
         const std::u16string Head = std::u16string(Path.substr(0, FirstEnd)) + u"/...";

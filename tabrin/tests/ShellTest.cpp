@@ -176,9 +176,9 @@ TEST_F(ShellTest, RecentFilesNewestFirstFourKeptAcrossARestart) {
 
 TEST_F(ShellTest, ALongRecentPathIsShortenedInItsMiddleAndShownWholeInItsToolTip) {
     std::string Folder = Home.Path();
-    for (const char* Part : {"/a-rather-long-folder-name", "/another-long-folder-name",
-                             "/and-yet-one-more-folder", "/deeper-still"}) {
-        Folder += Part;
+    for (const char* Sub : {"/a-rather-long-folder-name", "/another-long-folder-name",
+                            "/and-yet-one-more-folder", "/deeper-still"}) {
+        Folder += Sub;
         ASSERT_EQ(mkdir(Folder.c_str(), 0755), 0);
     }
     const QString Deep = QString::fromStdString(Folder + "/r&d notes.txt");
