@@ -60,20 +60,23 @@ struct TFileText {
 // being read (a read error midway, a pipe or a device in its place, an oversized file) is a
 // problem, never a shorter text.
 TFileText ReadText(const QString& Path) {
+    const auto Problem = [](const QString& What) { return TFileText{{}, What, {}}; };
+    const auto CannotRead = [&Problem](int Error) {
+        return Problem(QObject::tr("it cannot be read (%1)").arg(SystemError(Error)));
+    };
+    const QString TooLarge = QObject::tr("it is larger than 1 MiB, too large for a settings file");
+
     // Non-blocking, so that a pipe in the file's place cannot hold up the start.
     TFd File(::open(QFile::encodeName(Path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    if (File.Get() < 0) {
-        if (errno == ENOENT)
-            return {};
-        return {{}, QObject::tr("it cannot be read (%1)").arg(SystemError(errno)), {}};
-    }
+    if (File.Get() < 0)
+        return errno == ENOENT || errno == ENOTDIR ? TFileText{} : CannotRead(errno);
     struct stat Info {};
     if (fstat(File.Get(), &Info) != 0)
-        return {{}, QObject::tr("it cannot be read (%1)").arg(SystemError(errno)), {}};
+        return CannotRead(errno);
     if (!S_ISREG(Info.st_mode))
-        return {{}, QObject::tr("it is not a plain file"), {}};
+        return Problem(QObject::tr("it is not a plain file"));
     if (Info.st_size > MaxSettingsSize)
-        return {{}, QObject::tr("it is larger than 1 MiB, too large for a settings file"), {}};
+        return Problem(TooLarge);
 
     TFileText Result;
     Result.Info = Info;
@@ -85,12 +88,12 @@ TFileText ReadText(const QString& Path) {
         if (Got < 0) {
             if (errno == EINTR)
                 continue;
-            return {{}, QObject::tr("it cannot be read (%1)").arg(SystemError(errno)), {}};
+            return CannotRead(errno);
         }
         Result.Text.append(Buffer, static_cast<std::size_t>(Got));
         // It may have grown since it was looked at.
         if (Result.Text.size() > static_cast<std::size_t>(MaxSettingsSize))
-            return {{}, QObject::tr("it is larger than 1 MiB, too large for a settings file"), {}};
+            return Problem(TooLarge);
     }
     return Result;
 }

@@ -258,8 +258,7 @@ std::optional<std::string> SectionOf(std::string_view Line) {
 std::string EncodeRecentFile(std::string_view Path) {
     if (ValidUtf8(Path)) {
         // A text that begins with "@" is written with it doubled.
-        const std::string Text = Escape(Path, false);
-        return !Path.empty() && Path.front() == '@' ? '@' + Text : Text;
+        return Escape(!Path.empty() && Path.front() == '@' ? '@' + std::string(Path) : Path, false);
     }
     return Escape(std::string(ByteArrayStart) + std::string(Path) + ")", true);
 }

@@ -22,6 +22,7 @@ TEST(RecentFileText, ValuesAreStoredAsQtSettingsStoreThem) {
         {"/tmp/caf\xc3\xa9 \xf0\x9f\x98\x80.txt", "/tmp/caf\xc3\xa9 \xf0\x9f\x98\x80.txt"},
         {" /lead space", "\" /lead space\""},
         {"@at\ttab\x01", "@@at\\ttab\\x1"},
+        {"@a,b", "\"@@a,b\""},
         {"/tmp/x\xc2\x80y", "/tmp/x\xc2\x80y"},
         // Not UTF-8: kept as bytes, a digit after an escape escaped too.
         {"/tmp/odd-\xff\xfe"
