@@ -5,6 +5,7 @@
 #include "FileWriting.h"
 
 #include <cerrno>
+#include <cstdlib>
 
 #include <fcntl.h>
 #include <sys/stat.h>
