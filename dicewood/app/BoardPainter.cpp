@@ -5,15 +5,6 @@
 
 #include <cassert>
 
-// Resources of a static library are registered by hand, once, before the first picture loads.
-static void InitBoardResources() {
-    static const bool Done = [] {
-        Q_INIT_RESOURCE(board);
-        return true;
-    }();
-    (void)Done;
-}
-
 namespace {
 
 const QRect BoardRect(0, 0, BoardWidth, BoardHeight);
@@ -97,7 +88,6 @@ TBoardPainter::TBoardPainter(const TGame& TheGame)
       SavePicture(StoneSize, StoneSize, QImage::Format_RGB32) {
     Board.fill(White);
     SavePicture.fill(White);
-    InitBoardResources();
     // Kinds: 0 grey (odd points), 1 silver (even points), 2 white (highlighted).
     for (const bool Top : {false, true})
         for (int Kind = 0; Kind < 3; ++Kind)

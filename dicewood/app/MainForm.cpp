@@ -36,21 +36,11 @@ private:
 
 } // namespace
 
-void InitDicewoodResources() {
-    static const bool Done = [] {
-        Q_INIT_RESOURCE(window);
-        Q_INIT_RESOURCE(help);
-        return true;
-    }();
-    (void)Done;
-}
-
 TMainForm::TMainForm(std::optional<TSettingsFiles> SettingsFiles, QWidget* Parent)
     : QWidget(Parent), Ui(std::make_unique<Ui::TMainForm>()),
       Files(SettingsFiles ? *SettingsFiles
                           : LocateSettingsFiles(QCoreApplication::applicationFilePath())),
       BoardPainter(std::make_unique<TBoardPainter>(TheGame)) {
-    InitDicewoodResources();
     Ui->setupUi(this);
     Ui->Board->SetPainter(BoardPainter.get());
     // The board runs the drag handlers and, on a double-click, the Roll command.

@@ -17,9 +17,6 @@ class TBoardPainter;
 class TBoardWidget;
 class THelpWindow;
 
-// Registers the window's pictures and help pages with Qt's resource system (once).
-void InitDicewoodResources();
-
 // The main window: the board on the left, the commands on the right. It owns the game, binds
 // the controls and Timer1 to its handlers, and shows what the game asks it to show.
 class TMainForm : public QWidget, public TGameWindow {

@@ -11,7 +11,6 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Backgammon"));
     QApplication::setDesktopFileName(QStringLiteral("dicewood"));
     SetHelpFile(QStringLiteral("Dicewood.html"));
-    InitDicewoodResources();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/window/pictures/dicewood.xpm")));
 
     TMainForm MainForm;

@@ -70,15 +70,8 @@ std::unique_ptr<CShellPrompts> MakeDialogPrompts() {
     return std::make_unique<CDialogPrompts>();
 }
 
-// The icon lives in this library's resources; a static library must register them by hand.
-static void InitResources() {
-    Q_INIT_RESOURCE(tabrin);
-}
-
 CTabrinApp::CTabrinApp(QString SettingsPath, std::unique_ptr<CShellPrompts> Prompts)
-    : m_Prompts(std::move(Prompts)), m_RecentFiles(std::move(SettingsPath), RecentFileCount) {
-    InitResources();
-}
+    : m_Prompts(std::move(Prompts)), m_RecentFiles(std::move(SettingsPath), RecentFileCount) {}
 
 CTabrinApp::~CTabrinApp() = default;
 
