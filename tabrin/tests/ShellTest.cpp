@@ -118,7 +118,7 @@ TEST_F(ShellTest, AboutBoxClosesOnOkEnterAndEscape) {
             ASSERT_NE(Icon, nullptr);
             EXPECT_FALSE(Icon->pixmap().isNull());
             EXPECT_EQ(Box->findChild<QLabel*>(QStringLiteral("version"))->text(),
-                      QStringLiteral("Tabrin Version 1.0"));
+                      QStringLiteral("Tabrin Version 1.1"));
             EXPECT_TRUE(Box->findChild<QPushButton*>(QStringLiteral("ok"))->isDefault());
             Close(Box);
             Closed = !Box->isVisible();
