@@ -307,24 +307,21 @@ TEST_F(ShellTest, CommandLineOpensPrintsOrRefuses) {
     const std::string Path = Home / "cmd.txt";
     WriteFile(Path, "abc");
 
-    Start({QString::fromStdString(Path)});
+    using Kind = ShellCommand::Kind;
+    Start({Kind::FileOpen, Path, {}});
     EXPECT_EQ(Status, -1);
     EXPECT_EQ(Frame()->windowTitle(), QStringLiteral("cmd.txt - Tabrin"));
 
-    Start({QStringLiteral("-p"), QString::fromStdString(Path)});
+    Start({Kind::FilePrint, Path, {}});
     EXPECT_EQ(Status, 0);
     EXPECT_FALSE(Frame()->isVisible());
     EXPECT_EQ(ReadFile(Path), "abc");
 
-    Start({QStringLiteral("-pt"), QString::fromStdString(Path), "printer", "driver", "port"});
+    Start({Kind::FilePrintTo, Path, {"printer", "driver", "port"}});
     EXPECT_EQ(Status, 0);
 
-    Start({QStringLiteral("-x")});
-    EXPECT_EQ(Status, 2);
-    EXPECT_EQ(App->Frame(), nullptr);
-
     Answers.Errors.clear();
-    Start({QString::fromStdString(Home / "absent.txt")});
+    Start({Kind::FileOpen, Home / "absent.txt", {}});
     EXPECT_EQ(Status, 1);
     EXPECT_EQ(Answers.Errors.size(), 1);
 }

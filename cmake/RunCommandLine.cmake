@@ -1,0 +1,48 @@
+# SPDX-License-Identifier: MIT
+# The script behind add_command_line_test(): cmake -DPROGRAM=... -P RunCommandLine.cmake -- ARGS
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK}/config ${WORK}/runtime)
+file(CHMOD ${WORK}/runtime DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+file(WRITE ${WORK}/doc.txt "")
+
+set(arguments)
+set(seen_dashes FALSE)
+math(EXPR last "${CMAKE_ARGC} - 1")
+foreach(i RANGE ${last})
+    if(seen_dashes)
+        string(REPLACE "@DOC@" "${WORK}/doc.txt" argument "${CMAKE_ARGV${i}}")
+        list(APPEND arguments "${argument}")
+    elseif(CMAKE_ARGV${i} STREQUAL "--")
+        set(seen_dashes TRUE)
+    endif()
+endforeach()
+
+# Nothing of the caller's desktop: no display, settings in the work directory.
+unset(ENV{DISPLAY})
+unset(ENV{WAYLAND_DISPLAY})
+unset(ENV{QT_QPA_PLATFORM})
+if(OFFSCREEN)
+    set(ENV{QT_QPA_PLATFORM} offscreen)
+endif()
+set(ENV{HOME} ${WORK})
+set(ENV{XDG_CONFIG_HOME} ${WORK}/config)
+set(ENV{XDG_RUNTIME_DIR} ${WORK}/runtime)
+set(ENV{WINDIR} ${WORK})
+
+execute_process(COMMAND ${PROGRAM} ${arguments}
+    RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
+set(failures)
+if(NOT status STREQUAL STATUS)
+    list(APPEND failures "exit status ${status}, expected ${STATUS}")
+endif()
+if(NOT out MATCHES "${OUT}")
+    list(APPEND failures "standard output does not match '${OUT}'")
+endif()
+if(NOT err MATCHES "${ERR}")
+    list(APPEND failures "standard error does not match '${ERR}'")
+endif()
+if(failures)
+    list(JOIN failures "\n  " text)
+    message(FATAL_ERROR "${PROGRAM} ${arguments}:\n  ${text}\n"
+                        "standard output:\n${out}\nstandard error:\n${err}")
+endif()
