@@ -1,17 +1,21 @@
 # SPDX-License-Identifier: MIT
 #
-# add_command_line_test(NAME TARGET STATUS OUT ERR [OFFSCREEN] [ARGS...])
-# Runs the built program with ARGS and checks its exit status and that its standard output and
-# standard error match the regular expressions OUT and ERR. The program runs with no display
+# add_command_line_test(NAME PROGRAM STATUS OUT ERR [OFFSCREEN] [ARGS...])
+# Runs PROGRAM (a target of the project, or a program's path) with ARGS and checks its exit
+# status and that its standard output and standard error match the regular expressions OUT and
+# ERR. The program runs with no display
 # at all, or on Qt's offscreen platform with OFFSCREEN; "@DOC@" in ARGS names an existing empty
 # file.
 set(COMMAND_LINE_TEST_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/RunCommandLine.cmake)
 
-function(add_command_line_test name target status out err)
+function(add_command_line_test name program status out err)
     cmake_parse_arguments(PARSE_ARGV 5 CASE "OFFSCREEN" "" "")
+    if(TARGET ${program})
+        set(program $<TARGET_FILE:${program}>)
+    endif()
     add_test(NAME ${name}
         COMMAND ${CMAKE_COMMAND}
-            -DPROGRAM=$<TARGET_FILE:${target}> -DSTATUS=${status} "-DOUT=${out}" "-DERR=${err}"
+            -DPROGRAM=${program} -DSTATUS=${status} "-DOUT=${out}" "-DERR=${err}"
             -DOFFSCREEN=${CASE_OFFSCREEN} -DWORK=${CMAKE_CURRENT_BINARY_DIR}/${name}.work
             -P ${COMMAND_LINE_TEST_SCRIPT} -- ${CASE_UNPARSED_ARGUMENTS})
 endfunction()

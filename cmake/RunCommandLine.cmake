@@ -43,6 +43,7 @@ if(NOT err MATCHES "${ERR}")
 endif()
 if(failures)
     list(JOIN failures "\n  " text)
-    message(FATAL_ERROR "${PROGRAM} ${arguments}:\n  ${text}\n"
+    list(JOIN arguments " " shown)
+    message(FATAL_ERROR "${PROGRAM} ${shown}:\n  ${text}\n"
                         "standard output:\n${out}\nstandard error:\n${err}")
 endif()
