@@ -8,6 +8,9 @@
 # file.
 set(COMMAND_LINE_TEST_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/RunCommandLine.cmake)
 
+# The project's version as a pattern, for the expected texts.
+string(REPLACE "." "[.]" VERSION_PATTERN ${PROJECT_VERSION})
+
 function(add_command_line_test name program status out err)
     cmake_parse_arguments(PARSE_ARGV 5 CASE "OFFSCREEN" "" "")
     if(TARGET ${program})
@@ -18,4 +21,14 @@ function(add_command_line_test name program status out err)
             -DPROGRAM=${program} -DSTATUS=${status} "-DOUT=${out}" "-DERR=${err}"
             -DOFFSCREEN=${CASE_OFFSCREEN} -DWORK=${CMAKE_CURRENT_BINARY_DIR}/${name}.work
             -P ${COMMAND_LINE_TEST_SCRIPT} -- ${CASE_UNPARSED_ARGUMENTS})
+endfunction()
+
+# add_command_line_tests(PREFIX PROGRAM ROW...)
+# One add_command_line_test() a row "name|status|out|err|arg|arg...", named PREFIX_name.
+function(add_command_line_tests prefix program)
+    foreach(row ${ARGN})
+        string(REPLACE "|" ";" fields "${row}")
+        list(POP_FRONT fields name status out err)
+        add_command_line_test(${prefix}_${name} ${program} ${status} "${out}" "${err}" ${fields})
+    endforeach()
 endfunction()
