@@ -136,6 +136,7 @@ class SvgCanvas:
 
     def write(self, name):
         lines = ['<?xml version="1.0" encoding="UTF-8"?>',
+                 '<!-- SPDX-License-Identifier: MIT -->',
                  f'<svg xmlns="http://www.w3.org/2000/svg" width="{self.w}" height="{self.h}" '
                  f'viewBox="0 0 {self.w} {self.h}">']
         lines += ['  ' + shape for shape in self.shapes]
