@@ -107,14 +107,17 @@ TEST(SelfPlayTest, EveryRandomPositionWithAMoveGetsALegalPlan) {
 }
 
 TEST(SelfPlayTest, TheSameSeedPlaysTheSameGames) {
-    TSelfPlayStats First, Second;
-    TSelfPlay A(7), B2(7);
+    TSelfPlayStats First, Second, Other;
+    TSelfPlay A(7), B2(7), C(8);
     for (int G = 0; G < 10; ++G) {
         A.PlayGame(First);
         B2.PlayGame(Second);
+        C.PlayGame(Other);
     }
     EXPECT_EQ(First.BlueSteps, Second.BlueSteps);
     EXPECT_EQ(First.RedMovesPlayed, Second.RedMovesPlayed);
+    EXPECT_EQ(First.Signature, Second.Signature);
+    EXPECT_NE(First.Signature, Other.Signature);
 }
 
 } // namespace

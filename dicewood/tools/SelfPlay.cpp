@@ -77,8 +77,21 @@ bool TSelfPlay::Check(TSelfPlayStats& Stats, const std::string& What) {
     return true;
 }
 
+void TSelfPlay::Sign(TSelfPlayStats& Stats, std::initializer_list<int> Values) {
+    // FNV-1a over the values' low 16 bits, two bytes each.
+    for (const int Value : Values) {
+        for (const int Shift : {0, 8}) {
+            Stats.Signature ^= static_cast<std::uint64_t>((Value >> Shift) & 0xFF);
+            Stats.Signature *= 1099511628211ULL;
+        }
+    }
+}
+
 void TSelfPlay::NoteChoice(TSelfPlayStats& Stats) {
     ++Stats.ComputerChoices;
+    Sign(Stats, {'P', Game.PlanCount});
+    for (int K = Game.PlanCount; K >= 1; --K)
+        Sign(Stats, {Game.Plan[K].From, Game.Plan[K].DieSlot, Game.Plan[K].To});
     if (Stats.SampleEvery > 0 && Stats.ComputerChoices % Stats.SampleEvery == 0)
         Stats.Samples.push_back({Game.Points, Game.Rolls, Game.MovesLeft});
 }
@@ -133,6 +146,7 @@ void TSelfPlay::PlayGame(TSelfPlayStats& Stats) {
             std::uniform_int_distribution<std::size_t> Pick(0, Moves.size() - 1);
             const TRedMove Move = Moves[Pick(Random)];
             ++Stats.RedMovesPlayed;
+            Sign(Stats, {'R', Move.From, Move.DieSlot, Move.To});
             PlayRedMove(Game, Move);
             if (Window.Timer1Enabled)
                 NoteChoice(Stats);

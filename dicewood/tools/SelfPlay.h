@@ -4,6 +4,7 @@
 #include "GameWindow.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <random>
 #include <string>
 #include <vector>
@@ -49,6 +50,9 @@ struct TSelfPlayStats {
     long long BlueSteps = 0;
     long long RedMovesPlayed = 0;
     long long ComputerChoices = 0;
+    // A hash of every plan the computer chose and every Red move played, in order: two runs
+    // with the same seed and counts play the same games exactly when their signatures agree.
+    std::uint64_t Signature = 14695981039346656037ULL;
     // Broken rules: illegal planned steps, broken invariants, games that did not end.
     std::vector<std::string> Faults;
     // Positions where the chain chose nothing although Blue could move, as probe cases.
@@ -77,6 +81,8 @@ private:
     void SetRandomPosition();
     // Counts a choice the computer has just made (the position is still the one it saw).
     void NoteChoice(TSelfPlayStats& Stats);
+    // Adds the values to the run's signature.
+    static void Sign(TSelfPlayStats& Stats, std::initializer_list<int> Values);
 
     std::mt19937 Random;
     TQuietWindow Window;
