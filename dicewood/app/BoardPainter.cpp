@@ -139,6 +139,11 @@ void TBoardPainter::BeginPaint(QPainter& Painter) {
     Painter.setRenderHint(QPainter::Antialiasing, false);
 }
 
+void TBoardPainter::NotifyDrawn() const {
+    if (Drawn)
+        Drawn();
+}
+
 void TBoardPainter::MarkChanged(const QRect& Rect) {
     if (!AllChanged)
         Changed += Rect & BoardRect;
@@ -180,12 +185,16 @@ void TBoardPainter::DrawBoard() {
     Changed = QRegion();
     for (std::int16_t P = RedTray; P <= BlueTray; ++P)
         DrawPoint(Painter, P);
+    Painter.end();
+    NotifyDrawn();
 }
 
 void TBoardPainter::DrawPoint(std::int16_t P) {
     QPainter Painter;
     BeginPaint(Painter);
     DrawPoint(Painter, P);
+    Painter.end();
+    NotifyDrawn();
 }
 
 void TBoardPainter::DrawPoint(QPainter& Painter, std::int16_t P) {
@@ -265,6 +274,7 @@ void TBoardPainter::DrawDice() {
         const TBoardXY At = DieXY(Game, Slot, Picture.height());
         CopyToBoard(Picture, At.X, At.Y);
     }
+    NotifyDrawn();
 }
 
 void TBoardPainter::CopyToBoard(const QImage& Picture, int X, int Y, TCopyMode Mode) {
@@ -285,7 +295,8 @@ void TBoardPainter::CopyToBoard(const QImage& Picture, int X, int Y, TCopyMode M
     MarkChanged(QRect(QPoint(X, Y), Picture.size()));
 }
 
-void TBoardPainter::CopyToBoard(TBoardPicture Which, int X, int Y, TCopyMode Mode) {
+void TBoardPainter::CopyToBoard(TBoardPicture Which, std::int16_t X, std::int16_t Y,
+                                TCopyMode Mode) {
     CopyToBoard(Picture(Which), X, Y, Mode);
 }
 

@@ -73,10 +73,12 @@ extern const TIndexedArray<TOpeningRow, 1, 24> OpeningTable;
 using TDieSource = std::function<std::int16_t()>;
 
 // The whole state of a game and every game operation. The window owns one and binds its
-// events to the handlers here; everything shown goes through TGameWindow.
+// events to the handlers here; everything shown goes through the window, the board drawing
+// and the board screen.
 class TGame {
 public:
-    explicit TGame(TGameWindow& Window);
+    TGame(TGameWindow& Window, TBoardDrawing& Drawing, TBoardScreen& BoardScreen);
+    explicit TGame(TGameDisplay& Display);
     TGame(const TGame&) = delete;
     TGame& operator=(const TGame&) = delete;
 
@@ -196,8 +198,6 @@ public:
     // Replaces the dice with a source of the caller's (tests, probes).
     void SetDieSource(TDieSource Source);
 
-    TGameWindow& Window() const { return Win; }
-
 private:
     std::int16_t RandomDie();
     // The colour of the side to move.
@@ -223,6 +223,8 @@ private:
     template <typename TAccept> bool FireTwoOnto(std::int16_t P, TAccept Accept);
 
     TGameWindow& Win;
+    TBoardDrawing& Board;
+    TBoardScreen& Screen;
     std::mt19937 Generator;
     TDieSource DieSource;
 };

@@ -59,13 +59,13 @@ bool TGame::BoardMouseDown(std::int16_t X, std::int16_t Y) {
     if (InTopHalf(P) && (Points[P].Count == 6 || Points[P].Count == 11))
         StackAtEdge = false;
     --Points[P].Count;
-    Win.DrawPoint(P);
+    Board.DrawPoint(P);
     StackAtEdge = true;
-    Win.CopyBoardToSaveImage(Stone.X, Stone.Y);
+    Board.CopyBoardToSaveImage(Stone.X, Stone.Y);
     ++Points[P].Count;
-    Win.DrawPoint(P);
+    Board.DrawPoint(P);
     // The point's background covers part of the band, where the dice lie.
-    Win.DrawDice();
+    Board.DrawDice();
 
     DragX = Stone.X;
     DragY = Stone.Y;
@@ -83,11 +83,11 @@ bool TGame::BoardDragOver(std::int16_t X, std::int16_t Y) {
     // its mask so that the board shows around it.
     const auto NX = static_cast<std::int16_t>(X + GrabDX);
     const auto NY = static_cast<std::int16_t>(Y + GrabDY);
-    Win.CopyToBoard(TBoardPicture::SaveImage, DragX, DragY, TCopyMode::Copy);
-    Win.CopyBoardToSaveImage(NX, NY);
-    Win.CopyToBoard(TBoardPicture::MaskImage, NX, NY, TCopyMode::And);
-    Win.CopyToBoard(DragColor == RedColor ? TBoardPicture::RedStone : TBoardPicture::BlueStone, NX,
-                    NY, TCopyMode::Or);
+    Board.CopyToBoard(TBoardPicture::SaveImage, DragX, DragY, TCopyMode::Copy);
+    Board.CopyBoardToSaveImage(NX, NY);
+    Board.CopyToBoard(TBoardPicture::MaskImage, NX, NY, TCopyMode::And);
+    Board.CopyToBoard(DragColor == RedColor ? TBoardPicture::RedStone : TBoardPicture::BlueStone,
+                      NX, NY, TCopyMode::Or);
     DragX = NX;
     DragY = NY;
     return Accept;
@@ -129,7 +129,7 @@ void TGame::BoardDragDrop(std::int16_t X, std::int16_t Y) {
 }
 
 void TGame::BoardEndDrag() {
-    Win.DrawBoard();
+    Board.DrawBoard();
     if (MovesLeft > 0)
-        Win.DrawDice();
+        Board.DrawDice();
 }

@@ -13,10 +13,10 @@ void TGame::Timer1Timer() {
 
     const bool Odd = BlinkStep % 2 != 0;
     Highlight = true;
-    Win.DrawPoint(Odd ? S.To : S.From);
+    Board.DrawPoint(Odd ? S.To : S.From);
     Highlight = false;
-    Win.DrawPoint(Odd ? S.From : S.To);
-    Win.DrawDice();
+    Board.DrawPoint(Odd ? S.From : S.To);
+    Board.DrawDice();
 
     ++BlinkStep;
     if (BlinkStep != 3)
@@ -41,7 +41,7 @@ void TGame::Timer1Timer() {
     Rolls[S.DieSlot].Used = true;
     --MovesLeft;
 
-    Win.DrawBoard();
+    Board.DrawBoard();
     UpdateMoves();
     CkWinner();
     if (GameOver)
@@ -49,11 +49,11 @@ void TGame::Timer1Timer() {
 
     --PlanCount;
     if (PlanCount > 0) {
-        Win.DrawDice();
+        Board.DrawDice();
         BlinkStep = 0;
         Win.SetTimer1Enabled(true);
     } else if (MovesLeft > 0) {
-        Win.DrawDice();
+        Board.DrawDice();
         Computer();
     } else {
         NextTurn();

@@ -9,7 +9,7 @@
 
 // A window that records everything the logic shows. Message boxes are answered at once (OK)
 // after an optional hook has looked at the game while the box is "open".
-class TFakeWindow : public TGameWindow {
+class TFakeWindow : public TGameDisplay {
 public:
     void SetCaption(const std::string& Text) override { Caption = Text, Log("caption " + Text); }
     void SetMovesLabel(const std::string& Text) override { Moves = Text, Log("moves " + Text); }

@@ -35,14 +35,20 @@ public:
     bool Timer1RanDuringQuestion = false;
     bool Timer1RanDuringError = false;
 
-protected:
-    void InformationBox(const QString& Text) override {
-        Informations.push_back(Text);
+    void ShowInformation(const std::string& Text) override {
+        Informations.push_back(QString::fromStdString(Text));
         if (OnInformation)
-            OnInformation(Text);
+            OnInformation(Informations.back());
         if (RealBoxes)
-            TMainForm::InformationBox(Text);
+            TMainForm::ShowInformation(Text);
     }
+    void ShowWinner(const TWinnerTexts& Texts) override {
+        Winners.push_back(Texts);
+        if (RealBoxes)
+            TMainForm::ShowWinner(Texts);
+    }
+
+protected:
     bool QuestionBox(const QString& Text) override {
         Questions.push_back(Text);
         Timer1RanDuringQuestion = Timer1().isActive();
@@ -59,11 +65,6 @@ protected:
         Timer1RanDuringError = Timer1().isActive();
         if (RealBoxes)
             TMainForm::ErrorBox(Text);
-    }
-    void WinnerBox(const TWinnerTexts& Texts) override {
-        Winners.push_back(Texts);
-        if (RealBoxes)
-            TMainForm::WinnerBox(Texts);
     }
     void AboutBox() override {
         ++AboutBoxes;
