@@ -72,6 +72,13 @@ std::int16_t XYToPoint(int X, int Y) {
     return static_cast<std::int16_t>(Bottom);
 }
 
+TBoardXY PointToXY(std::int16_t P) {
+    constexpr int FromEdge = 100;
+    const int X = ColumnWidth * BoardColumn(P) + ColumnWidth / 2;
+    const int Y = InTopHalf(P) ? FromEdge : BoardHeight - 1 - FromEdge;
+    return {static_cast<std::int16_t>(X), static_cast<std::int16_t>(Y)};
+}
+
 TBoardXY TrayStoneXY(const TGame& Game, std::int16_t P, std::int16_t I) {
     if (P == BlueTray)
         return {1, static_cast<std::int16_t>(1 + 10 * (I - 1))};

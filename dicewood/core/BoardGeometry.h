@@ -45,6 +45,10 @@ TBoardXY StoneToXY(const TGame& Game, std::int16_t P, std::int16_t N);
 // the board (a drag can pass there). x = 560, right of the 14-column grid, counts as x = 559.
 std::int16_t XYToPoint(int X, int Y);
 
+// A pixel that XYToPoint maps to index P (-1..26): the middle of its column, 100 pixels from
+// the board's edge (where a person drops a stone on P).
+TBoardXY PointToXY(std::int16_t P);
+
 // Top-left corner of stone I (1..Count) of a tray: P = BlueTray (26) or RedTray (-1). Blue's
 // tray fills from the top edge down, Red's from y = 413 up.
 TBoardXY TrayStoneXY(const TGame& Game, std::int16_t P, std::int16_t I);

@@ -8,7 +8,7 @@
 bool TGame::Fire(TPlanStep Only) {
     Plan[1] = Only;
     PlanCount = 1;
-    Win.SetTimer1Enabled(true);
+    SetTimer1Enabled(true);
     return true;
 }
 
@@ -16,7 +16,7 @@ bool TGame::Fire(TPlanStep Plan1, TPlanStep Plan2) {
     Plan[1] = Plan1;
     Plan[2] = Plan2;
     PlanCount = 2;
-    Win.SetTimer1Enabled(true);
+    SetTimer1Enabled(true);
     return true;
 }
 

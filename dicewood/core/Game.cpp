@@ -24,8 +24,13 @@ std::int16_t TGame::CkHome(std::int16_t P) {
     return P;
 }
 
+void TGame::SetTimer1Enabled(bool Enabled) {
+    Timer1Enabled = Enabled;
+    Win.SetTimer1Enabled(Enabled);
+}
+
 void TGame::NewGame() {
-    Win.SetTimer1Enabled(false);
+    SetTimer1Enabled(false);
 
     for (TPointRec& Point : Points)
         Point = TPointRec{};

@@ -21,25 +21,11 @@ void TGame::Timer1Timer() {
     ++BlinkStep;
     if (BlinkStep != 3)
         return;
-    Win.SetTimer1Enabled(false);
+    SetTimer1Enabled(false);
 
-    TPointRec& From = Points[S.From];
     // The strategies plan only from an index holding a Blue stone.
-    assert(From.Color == BlueColor && From.Count > 0);
-    --From.Count;
-    if (From.Count == 0)
-        From.Color = NoColor;
-    TPointRec& To = Points[S.To];
-    if (To.Color == RedColor) {
-        // A Red blot is hit and goes to Red's bar.
-        --To.Count;
-        Points[RedBar].Color = RedColor;
-        ++Points[RedBar].Count;
-    }
-    To.Color = BlueColor;
-    ++To.Count;
-    Rolls[S.DieSlot].Used = true;
-    --MovesLeft;
+    assert(Points[S.From].Color == BlueColor);
+    MoveStone(S.From, S.DieSlot, S.To);
 
     Board.DrawBoard();
     UpdateMoves();
@@ -51,7 +37,7 @@ void TGame::Timer1Timer() {
     if (PlanCount > 0) {
         Board.DrawDice();
         BlinkStep = 0;
-        Win.SetTimer1Enabled(true);
+        SetTimer1Enabled(true);
     } else if (MovesLeft > 0) {
         Board.DrawDice();
         Computer();

@@ -57,7 +57,7 @@ protected:
     // Ticks Timer1 while it runs, checking each step before it is applied; returns the ticks.
     int PlayOut(int MaxTicks = 200) {
         int Ticks = 0;
-        while (Window.Timer1Enabled && Ticks < MaxTicks) {
+        while (Game.Timer1Enabled && Ticks < MaxTicks) {
             if (Game.BlinkStep == 2) {
                 auto Wrong = CheckBlueStep(Game, Game.Plan[Game.PlanCount]);
                 EXPECT_FALSE(Wrong) << *Wrong;

@@ -40,10 +40,7 @@ public:
     }
     void RepaintBoard() override { Log("repaint"); }
     void RepaintBoardNow() override { Log("repaint now"); }
-    void SetTimer1Enabled(bool Enabled) override {
-        Timer1Enabled = Enabled;
-        Log(Enabled ? "timer on" : "timer off");
-    }
+    void SetTimer1Enabled(bool Enabled) override { Log(Enabled ? "timer on" : "timer off"); }
 
     void Log(const std::string& Event) { Events.push_back(Event); }
     void ClearLog() { Events.clear(); }
@@ -52,6 +49,5 @@ public:
     std::vector<std::string> Messages;
     std::vector<TWinnerTexts> Winners;
     std::vector<std::string> Events;
-    bool Timer1Enabled = false;
     std::function<void(const std::string&)> OnInformation;
 };

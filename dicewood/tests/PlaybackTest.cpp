@@ -48,7 +48,7 @@ protected:
     // Ticks until the timer stops; returns the number of ticks.
     int PlayOut() {
         int Ticks = 0;
-        while (Window.Timer1Enabled && Ticks < 100) {
+        while (Game.Timer1Enabled && Ticks < 100) {
             Game.Timer1Timer();
             ++Ticks;
         }
@@ -88,7 +88,7 @@ TEST_F(PlaybackTest, AStepBlinksSourceDestinationSourceThenMoves) {
     EXPECT_TRUE(Game.Rolls[1].Used);
     EXPECT_EQ(Game.MovesLeft, 1);
     // Dice were left, so the same tick chose again for the 5.
-    EXPECT_TRUE(Window.Timer1Enabled);
+    EXPECT_TRUE(Game.Timer1Enabled);
     EXPECT_EQ(Game.BlinkStep, 0);
     EXPECT_EQ(Game.Plan[Game.PlanCount].DieSlot, 2);
 }
@@ -109,7 +109,7 @@ TEST_F(PlaybackTest, PlansOfOneTwoAndFourStepsTakeThreeTicksAStep) {
         ASSERT_EQ(Game.PlanCount, Steps);
         const TPlan Chosen = Game.Plan;
         int Ticks = 0;
-        while (Window.Timer1Enabled) {
+        while (Game.Timer1Enabled) {
             Game.Timer1Timer();
             ++Ticks;
             if (Ticks % 3 == 0 && Game.PlanCount > 0) {
@@ -167,7 +167,7 @@ TEST_F(PlaybackTest, BearingOffTheLastStoneEndsTheGameAndLaterTicksChangeNothing
     EXPECT_EQ(Game.Points[BlueTray].Count, 15);
     ASSERT_EQ(Window.Winners.size(), 1U);
     EXPECT_EQ(Window.Winners[0].Player, "Blue won a gammon: 2 points");
-    EXPECT_FALSE(Window.Timer1Enabled);
+    EXPECT_FALSE(Game.Timer1Enabled);
 
     // A two-step plan whose first step wins: the second is dropped.
     SetPosition({{24, B, 1}, {BlueTray, B, 14}, {2, R, 15}});
@@ -178,7 +178,7 @@ TEST_F(PlaybackTest, BearingOffTheLastStoneEndsTheGameAndLaterTicksChangeNothing
     Game.Plan[2] = TPlanStep{24, 1, BlueTray};
     Game.PlanCount = 2;
     Game.BlinkStep = 0;
-    Window.Timer1Enabled = true;
+    Game.Timer1Enabled = true;
     EXPECT_EQ(PlayOut(), 3);
     EXPECT_TRUE(Game.GameOver);
     EXPECT_EQ(Game.PlanCount, 2) << "the steps left are dropped with the timer stopped";
@@ -202,7 +202,7 @@ TEST_F(PlaybackTest, NewGameDuringPlaybackDropsThePlan) {
     Game.Timer1Timer();
     Game.Timer1Timer();
     Game.NewGame();
-    EXPECT_FALSE(Window.Timer1Enabled);
+    EXPECT_FALSE(Game.Timer1Enabled);
     EXPECT_EQ(Game.Points[1], (TPointRec{B, 2}));
     EXPECT_FALSE(Game.BlueTurn);
     EXPECT_FALSE(Game.ComputerBusy);

@@ -54,9 +54,11 @@ TEST_F(TGameFixture, RedMoverKeepsTheBarRuleAndBearsOffByTheRules) {
     EXPECT_EQ(Moves[0].From, RedBar);
     EXPECT_EQ(Moves[0].To, 20);
 
-    // All home on 3 and 5 with a 6 and a 3: 5 bears off with the 6, 3 only with the 3.
+    // All home on 3 and 5 with a 6 and a 3: 5 bears off with the 6, 3 only with the 3. The
+    // mover, like a person's press, relies on AllHome as the roll's CanMove leaves it.
     SetPosition({{3, R, 1}, {5, R, 14}});
     SetDice(6, 3);
+    Game.CkAllHome();
     Moves = RedMoves(Game);
     auto Has = [&](std::int16_t From, std::int16_t To) {
         return std::any_of(Moves.begin(), Moves.end(),

@@ -5,17 +5,16 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
-// A window that shows nothing: it mirrors Timer1 and counts what would have been shown.
+// A window that shows nothing but keeps the last message, so that a fault can name it.
 class TQuietWindow : public TSilentWindow {
 public:
     void ShowInformation(const std::string& Text) override { LastMessage = Text; }
-    void SetTimer1Enabled(bool Enabled) override { Timer1Enabled = Enabled; }
 
-    bool Timer1Enabled = false;
     std::string LastMessage;
 };
 
@@ -27,11 +26,14 @@ struct TRedMove {
 };
 
 // Red's legal single-die moves on the game's position, one per distinct source and
-// destination, each with the lowest free slot that makes it (as a person's drop uses).
-std::vector<TRedMove> RedMoves(TGame& Game);
+// destination, each with the lowest free slot that makes it (as a person's drop uses). Like a
+// person's press it relies on AllHome as the last CanMove left it.
+std::vector<TRedMove> RedMoves(const TGame& Game);
 
-// Plays a Red move as a person's drop does, then hands back to the turn cycle.
-void PlayRedMove(TGame& Game, const TRedMove& Move);
+// Plays a Red move as a person does, through the board's handlers: a press on the top stone
+// of the source, a drag-over and a drop at a pixel of the destination, the end of the drag.
+// Returns what went wrong when the handlers did not play exactly that move.
+std::optional<std::string> PlayRedMove(TGame& Game, const TRedMove& Move);
 
 // The state in which the computer made one choice.
 struct TChoiceState {
@@ -78,6 +80,9 @@ private:
     bool Check(TSelfPlayStats& Stats, const std::string& What);
     // Ticks Timer1 while it runs, checking every step; false after a fault.
     bool PlayOutPlan(TSelfPlayStats& Stats, const std::string& Name);
+    // Notes the plan the computer has just chosen, if it has: after a Red action, or at the
+    // start of a turn.
+    void NoteChoiceIfAny(TSelfPlayStats& Stats);
     void SetRandomPosition();
     // Counts a choice the computer has just made (the position is still the one it saw).
     void NoteChoice(TSelfPlayStats& Stats);
