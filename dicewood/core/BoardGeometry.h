@@ -16,8 +16,12 @@ constexpr int DieSize = 40;
 // Top of the middle band (apex of the top triangles) and its last row.
 constexpr int BandTop = 200;
 constexpr int BandBottom = 251;
-// First row of the bottom half's backgrounds.
+constexpr int BandHeight = BandBottom - BandTop + 1;
+// First row of the bottom half's backgrounds, and the rows of each half's backgrounds.
 constexpr int BottomHalfTop = 226;
+constexpr int HalfHeight = 226;
+// Left edge of the bar's column, between the sixth and the seventh point of a row.
+constexpr int BarLeft = 7 * ColumnWidth;
 // What XYToPoint gives for the middle band and for pixels off the board.
 constexpr std::int16_t NoPoint = 27;
 
