@@ -75,6 +75,12 @@ std::int16_t XYToPoint(int X, int Y) {
     return static_cast<std::int16_t>(Bottom);
 }
 
+TBoardXY TopStoneMiddle(const TGame& Game, std::int16_t P) {
+    const TBoardXY Corner = StoneToXY(Game, P, Game.Points[P].Count);
+    return {static_cast<std::int16_t>(Corner.X + StoneSize / 2),
+            static_cast<std::int16_t>(Corner.Y + StoneSize / 2)};
+}
+
 TBoardXY PointToXY(std::int16_t P) {
     constexpr int FromEdge = 100;
     const int X = ColumnWidth * BoardColumn(P) + ColumnWidth / 2;

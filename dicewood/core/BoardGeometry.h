@@ -49,6 +49,10 @@ TBoardXY StoneToXY(const TGame& Game, std::int16_t P, std::int16_t N);
 // the board (a drag can pass there). x = 560, right of the 14-column grid, counts as x = 559.
 std::int16_t XYToPoint(int X, int Y);
 
+// The middle of the top stone of point or bar half P (0..25, not empty): where a press picks
+// it up.
+TBoardXY TopStoneMiddle(const TGame& Game, std::int16_t P);
+
 // A pixel that XYToPoint maps to index P (-1..26): the middle of its column, 100 pixels from
 // the board's edge (where a person drops a stone on P).
 TBoardXY PointToXY(std::int16_t P);

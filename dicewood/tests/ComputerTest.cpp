@@ -21,8 +21,7 @@ class OpeningTest : public TComputerFixture, public ::testing::WithParamInterfac
 TEST_P(OpeningTest, FirstChoicePlaysTheTableRow) {
     const TOpeningCase& C = GetParam();
     SetPosition(StartPosition);
-    for (const TPlace& P : C.RedExtra)
-        Game.Points[P.Index] = TPointRec{P.Color, P.Count};
+    PutStones(C.RedExtra);
     SetDice(C.Die1, C.Die2);
     Game.FirstMove = true;
 
@@ -196,8 +195,7 @@ class ChainTest : public TComputerFixture, public ::testing::WithParamInterface<
 TEST_P(ChainTest, FirstStrategyThatFindsAMoveFires) {
     const TChainCase& C = GetParam();
     TGameFixture::SetPosition({});
-    for (const TPlace& P : C.Position)
-        Game.Points[P.Index] = TPointRec{P.Color, P.Count};
+    PutStones(C.Position);
     SetDice(C.Die1, C.Die2);
     Game.Computer();
     EXPECT_TRUE(Game.Timer1Enabled);

@@ -17,42 +17,11 @@ public:
     const TGame* Game = nullptr;
 };
 
-class PlaybackTest : public ::testing::Test {
+class PlaybackTest : public TComputerFixtureOn<TBlinkWindow> {
 protected:
     PlaybackTest() {
         Window.Game = &Game;
         Game.SetDieSource([] { return std::int16_t{3}; });
-        Game.ComputerMode = true;
-        Game.ModeCaption = "(Playing Computer)";
-        Game.BlueTurn = true;
-        Game.ComputerBusy = true;
-        Game.FirstMove = false;
-    }
-
-    void SetPosition(std::initializer_list<TPlace> Places) {
-        for (TPointRec& Point : Game.Points)
-            Point = TPointRec{};
-        for (const TPlace& P : Places)
-            Game.Points[P.Index] = TPointRec{P.Color, P.Count};
-    }
-
-    void SetDice(std::int16_t First, std::int16_t Second) {
-        const bool Double = First == Second;
-        Game.Rolls[1] = TRollRec{First, false};
-        Game.Rolls[2] = TRollRec{Second, false};
-        Game.Rolls[3] = TRollRec{First, !Double};
-        Game.Rolls[4] = TRollRec{First, !Double};
-        Game.MovesLeft = Double ? 4 : 2;
-    }
-
-    // Ticks until the timer stops; returns the number of ticks.
-    int PlayOut() {
-        int Ticks = 0;
-        while (Game.Timer1Enabled && Ticks < 100) {
-            Game.Timer1Timer();
-            ++Ticks;
-        }
-        return Ticks;
     }
 
     // The events of one tick.
@@ -61,9 +30,6 @@ protected:
         Game.Timer1Timer();
         return Window.Events;
     }
-
-    TBlinkWindow Window;
-    TGame Game{Window};
 };
 
 using TEvents = std::vector<std::string>;

@@ -37,8 +37,7 @@ TEST_F(TComputerFixture, StepCheckTellsLegalFromIllegalSteps) {
     for (const TCase& C : Cases) {
         SCOPED_TRACE(C.What);
         SetPosition({});
-        for (const TPlace& P : C.Position)
-            Game.Points[P.Index] = TPointRec{P.Color, P.Count};
+        PutStones(C.Position);
         SetDice(3, 5);
         EXPECT_EQ(!CheckBlueStep(Game, C.Step).has_value(), C.Legal);
     }

@@ -50,8 +50,7 @@ TEST_F(StrategiesTest, GetOffBarTriesEveryDieInOnePassBeforeTheNext) {
     for (const TCase& C : Cases) {
         SCOPED_TRACE(C.What);
         TGameFixture::SetPosition({{BlueBar, B, 2}});
-        for (const TPlace& P : C.Position)
-            Game.Points[P.Index] = TPointRec{P.Color, P.Count};
+        PutStones(C.Position);
         SetDice(C.Die1, C.Die2);
         EXPECT_EQ(Fired([&] {
                       Game.GetOffBar();
@@ -315,8 +314,7 @@ TEST_F(StrategiesTest, BlockSearchesBelowTheLowestRedStoneOn18To25) {
     for (const TCase& C : Cases) {
         SCOPED_TRACE(C.What);
         TGameFixture::SetPosition({{2, R, 14}});
-        for (const TPlace& P : C.Position)
-            Game.Points[P.Index] = TPointRec{P.Color, P.Count};
+        PutStones(C.Position);
         SetDice(C.Die1, C.Die2);
         EXPECT_EQ(Fired([&] { return Game.CanBlock(); }).value_or(TSteps{}), C.Plan);
     }

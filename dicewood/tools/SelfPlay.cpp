@@ -31,11 +31,8 @@ std::vector<TRedMove> RedMoves(const TGame& Game) {
 }
 
 std::optional<std::string> PlayRedMove(TGame& Game, const TRedMove& Move) {
-    // The middle of the top stone: the press picks it up.
-    const TBoardXY Stone = StoneToXY(Game, Move.From, Game.Points[Move.From].Count);
-    const auto Half = static_cast<std::int16_t>(StoneSize / 2);
-    if (!Game.BoardMouseDown(static_cast<std::int16_t>(Stone.X + Half),
-                             static_cast<std::int16_t>(Stone.Y + Half)))
+    const TBoardXY Stone = TopStoneMiddle(Game, Move.From);
+    if (!Game.BoardMouseDown(Stone.X, Stone.Y))
         return "the press did not lift the stone";
     const TBoardXY Drop = PointToXY(Move.To);
     if (!Game.BoardDragOver(Drop.X, Drop.Y)) {
