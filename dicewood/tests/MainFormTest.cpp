@@ -23,6 +23,15 @@ namespace {
 
 using TFormTest = TMainFormFixture;
 
+// Red has one stone on its bar and fourteen on RedPoint; Blue holds every point Red could
+// enter on (19 to 24, two stones each) and has its other stones where given: Red cannot move.
+void ShutOutRed(TGame& Game, std::int16_t RedPoint, std::initializer_list<TPlace> BlueRest) {
+    SetPosition(Game, {{RedBar, R, 1}, {RedPoint, R, 14}});
+    for (std::int16_t P = 19; P <= 24; ++P)
+        Game.Points[P] = {BlueColor, 2};
+    PutStones(Game, BlueRest);
+}
+
 TEST_F(TFormTest, WindowHasTheFixedSizeAndFrame) {
     TTestForm& F = Open();
     EXPECT_EQ(F.size(), QSize(635, 457));
@@ -413,15 +422,7 @@ TEST_F(TFormTest, TwoPlayersPassTheTurnOnAForfeit) {
     TTestForm& F = Open();
     TGame& G = F.Game();
     // Red has a stone on its bar and Blue holds every entry point: Red cannot move.
-    SetPosition(G, {{RedBar, R, 1},
-                    {6, R, 14},
-                    {19, B, 2},
-                    {20, B, 2},
-                    {21, B, 2},
-                    {22, B, 2},
-                    {23, B, 2},
-                    {24, B, 2},
-                    {1, B, 3}});
+    ShutOutRed(G, 6, {{1, B, 3}});
     std::string CaptionDuringMessage;
     F.OnInformation = [&](const QString&) { CaptionDuringMessage = Caption(); };
     Dice = {3, 4};
@@ -447,16 +448,7 @@ TEST_F(TFormTest, ComputerTurnPlaysBackThroughTimer1) {
     ASSERT_EQ(F.Timer1().interval(), 200);
     // Red is stuck on its bar behind a wall of Blue points, so it forfeits at once and the
     // computer plays 6 and 5 with its last two stones running home.
-    SetPosition(G, {{RedBar, R, 1},
-                    {3, R, 14},
-                    {19, B, 2},
-                    {20, B, 2},
-                    {21, B, 2},
-                    {22, B, 2},
-                    {23, B, 2},
-                    {24, B, 2},
-                    {10, B, 2},
-                    {BlueTray, B, 1}});
+    ShutOutRed(G, 3, {{10, B, 2}, {BlueTray, B, 1}});
     G.FirstMove = false; // the opening replies suit only the starting position
     std::vector<std::string> CaptionsDuringMessages;
     F.OnInformation = [&](const QString&) { CaptionsDuringMessages.push_back(Caption()); };
@@ -512,15 +504,7 @@ TEST_F(TFormTest, ComputerTurnPlaysBackThroughTimer1) {
 TEST_F(TFormTest, NewGameStopsThePlayback) {
     TTestForm& F = Open();
     TGame& G = F.Game();
-    SetPosition(G, {{RedBar, R, 1},
-                    {3, R, 14},
-                    {19, B, 2},
-                    {20, B, 2},
-                    {21, B, 2},
-                    {22, B, 2},
-                    {23, B, 2},
-                    {24, B, 2},
-                    {10, B, 3}});
+    ShutOutRed(G, 3, {{10, B, 3}});
     G.FirstMove = false;
     Dice = {1, 2, 6, 5};
     Click("SpeedButton2");
