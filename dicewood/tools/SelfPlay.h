@@ -64,9 +64,9 @@ struct TSelfPlayStats {
     std::vector<TChoiceState> Samples;
 };
 
-// Plays games from NewGame in computer mode: Red by a uniform random mover, Blue by the
-// computer and its playback, all dice and Red's choices drawn from Random. Every step is
-// checked before and after it is applied.
+// Plays games from NewGame in computer mode: Red by a uniform random mover that plays through
+// the person's press, drag and drop, Blue by the computer and its playback, all dice and Red's
+// choices drawn from Random. Every step is checked before and after it is applied.
 class TSelfPlay {
 public:
     explicit TSelfPlay(std::uint32_t Seed);
