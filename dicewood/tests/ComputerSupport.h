@@ -36,12 +36,6 @@ protected:
         this->PutStones(More);
     }
 
-    // Marks a slot used, as if its die had been played.
-    void UseSlot(int Slot) {
-        Game.Rolls[Slot].Used = true;
-        --Game.MovesLeft;
-    }
-
     // Blue's AllHome as CanMove would find it.
     void RefreshAllHome() { Game.CkAllHome(); }
 

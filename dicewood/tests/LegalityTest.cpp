@@ -28,8 +28,7 @@ TEST_F(LegalityTest, OpenAndBlockedDestinations) {
         if (Case.Six.Count > 0)
             Game.Points[6] = Case.Six;
         SetDice(4, 4);
-        Game.Rolls[2].Used = Game.Rolls[3].Used = Game.Rolls[4].Used = true;
-        Game.MovesLeft = 1;
+        UseSlots({2, 3, 4});
         Window.Messages.clear();
         QueueDice({1, 2});
         EXPECT_EQ(Game.CanMove(), Case.CanPlay) << Case.Name;
@@ -155,8 +154,7 @@ TEST_F(LegalityTest, BarStoneMustEnterFirst) {
     // another stone.
     Game.Points[25].Count = 1;
     Game.Points[22] = {RedColor, 1};
-    Game.Rolls[2].Used = true;
-    Game.MovesLeft = 1;
+    UseSlots({2});
     EXPECT_TRUE(Game.StuckOnBar());
     EXPECT_FALSE(Game.CanMove());
     EXPECT_EQ(Window.Messages, std::vector<std::string>{"Sorry, no moves!"});
@@ -172,8 +170,7 @@ TEST_F(LegalityTest, OneStoneOnTheBarThenAnyStone) {
     // Entered with the 2 on 23: the 6 may now move any Red stone, such as 23 to 17.
     Game.Points[25] = {};
     Game.Points[23] = {RedColor, 1};
-    Game.Rolls[2].Used = true;
-    Game.MovesLeft = 1;
+    UseSlots({2});
     EXPECT_TRUE(Game.CanMove());
     EXPECT_FALSE(Game.AllHome);
 }
@@ -236,8 +233,7 @@ TEST_F(LegalityTest, StoneOutsideHomeMeansNoBearingOff) {
     // on a Blue point and only bearing off could use the 2.
     SetPosition({{2, RedColor, 14}, {8, RedColor, 1}, {6, BlueColor, 2}, {24, BlueColor, 13}});
     SetDice(2, 2);
-    Game.Rolls[3].Used = Game.Rolls[4].Used = Game.Rolls[2].Used = true;
-    Game.MovesLeft = 1;
+    UseSlots({3, 4, 2});
     // 8 - 2 = 6 is blocked and 2 - 2 would bear off, which is not allowed with a stone on 8.
     EXPECT_FALSE(Game.CanMove());
     EXPECT_FALSE(Game.AllHome);

@@ -93,8 +93,7 @@ TEST_F(PlaybackTest, PlansOfOneTwoAndFourStepsTakeThreeTicksAStep) {
     SetPosition({{10, B, 1}, {19, B, 14}, {3, R, 15}});
     SetDice(3, 5);
     Game.BlueTurn = true;
-    Game.Rolls[2].Used = true;
-    Game.MovesLeft = 1;
+    UseSlots({2});
     Game.Computer();
     EXPECT_EQ(Game.PlanCount, 1);
     EXPECT_EQ(PlayOut(), 3);

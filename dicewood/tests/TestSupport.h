@@ -65,6 +65,13 @@ protected:
     void SetPosition(std::initializer_list<TPlace> Places) { ::SetPosition(Game, Places); }
     template <typename TPlaces> void PutStones(const TPlaces& Places) { ::PutStones(Game, Places); }
     void SetDice(std::int16_t First, std::int16_t Second) { ::SetDice(Game, First, Second); }
+    // Marks slots used, as if their dice had been played.
+    void UseSlots(std::initializer_list<int> Slots) {
+        for (const int Slot : Slots) {
+            Game.Rolls[Slot].Used = true;
+            --Game.MovesLeft;
+        }
+    }
     void QueueDice(std::initializer_list<std::int16_t> Values) {
         Dice.insert(Dice.end(), Values.begin(), Values.end());
     }
