@@ -81,6 +81,57 @@ TEST_F(TGameFixture, RedMoverKeepsTheBarRuleAndBearsOffByTheRules) {
     EXPECT_EQ(Moves[0].DieSlot, 1);
 }
 
+// Red's moves go through the person's press, drag and drop; a move those handlers would not
+// play exactly as listed is reported, not played some other way.
+TEST_F(TGameFixture, RedMovesPlayThroughThePersonsHandlers) {
+    struct TCase {
+        const char* What;
+        std::initializer_list<TPlace> Position;
+        std::int16_t Die1, Die2;
+        TRedMove Move;
+        const char* Fault; // nullptr: played
+    };
+    const TCase Cases[] = {
+        {"a plain move", {{13, R, 15}, {1, B, 15}}, 4, 3, {13, 1, 9}, nullptr},
+        {"a hit", {{13, R, 15}, {9, B, 1}, {1, B, 14}}, 4, 3, {13, 1, 9}, nullptr},
+        {"onto a Blue point",
+         {{13, R, 15}, {9, B, 2}, {1, B, 13}},
+         4,
+         3,
+         {13, 1, 9},
+         "the destination did not accept the drop"},
+        {"past a stone on the bar",
+         {{RedBar, R, 1}, {13, R, 14}, {1, B, 15}},
+         4,
+         3,
+         {13, 1, 9},
+         "the press did not lift the stone"},
+        {"with a die other than the lowest that leads there",
+         {{13, R, 15}, {1, B, 15}},
+         4,
+         4,
+         {13, 2, 9},
+         "the drop used die slot 1, not 2"},
+    };
+    for (const TCase& C : Cases) {
+        SCOPED_TRACE(C.What);
+        Game.ComputerMode = false;
+        Game.NewGame();
+        SetPosition(C.Position);
+        SetDice(C.Die1, C.Die2);
+        Game.CkAllHome();
+        const TPoints Before = Game.Points;
+        const std::int16_t MovesBefore = Game.MovesLeft;
+        const auto Fault = PlayRedMove(Game, C.Move);
+        EXPECT_EQ(Fault.value_or(""), C.Fault ? C.Fault : "");
+        if (!C.Fault) {
+            EXPECT_EQ(Game.Points[C.Move.From].Count, Before[C.Move.From].Count - 1);
+            EXPECT_EQ(Game.Points[C.Move.To], (TPointRec{R, 1}));
+            EXPECT_EQ(Game.MovesLeft, MovesBefore - 1);
+        }
+    }
+}
+
 TEST(SelfPlayTest, GamesEndWithEveryStepLegalAndEveryPositionSound) {
     TSelfPlay Play(20261222);
     TSelfPlayStats Stats;
