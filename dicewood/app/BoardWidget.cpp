@@ -48,11 +48,6 @@ void TBoardWidget::SetGame(TGame* TheGame) {
     Game = TheGame;
 }
 
-void TBoardWidget::SetDragCursors(const QCursor& Drag, const QCursor& NoDrop) {
-    DragCursor = Drag;
-    NoDropCursor = NoDrop;
-}
-
 void TBoardWidget::RepaintChanged() {
     if (!BoardPainter)
         return;
@@ -61,7 +56,7 @@ void TBoardWidget::RepaintChanged() {
         repaint(Changed);
 }
 
-void TBoardWidget::UpdateChanged() {
+void TBoardWidget::RepaintBoard() {
     if (!BoardPainter)
         return;
     const QRegion Changed = BoardPainter->TakeChanged();
@@ -103,7 +98,7 @@ void TBoardWidget::mousePressEvent(QMouseEvent* Event) {
 void TBoardWidget::mouseDoubleClickEvent(QMouseEvent* Event) {
     if (Game && State == TDragState::Idle && Event->button() == Qt::LeftButton) {
         Game->SpeedButton2Click();
-        UpdateChanged();
+        RepaintBoard();
     }
     // The second press of a double-click picks up like any other.
     Press(Event);
@@ -125,7 +120,7 @@ void TBoardWidget::Press(QMouseEvent* Event) {
         DragButton = Event->button();
         PressAt = At;
     }
-    UpdateChanged();
+    RepaintBoard();
 }
 
 void TBoardWidget::mouseMoveEvent(QMouseEvent* Event) {
@@ -163,7 +158,7 @@ void TBoardWidget::mouseReleaseEvent(QMouseEvent* Event) {
             Game->BoardDragDrop(X, Y);
     }
     Game->BoardEndDrag();
-    UpdateChanged();
+    RepaintBoard();
 }
 
 void TBoardWidget::hideEvent(QHideEvent* Event) {
@@ -178,7 +173,7 @@ void TBoardWidget::CancelDrag() {
     RestoreCursor();
     if (Game)
         Game->BoardEndDrag();
-    UpdateChanged();
+    RepaintBoard();
 }
 
 void TBoardWidget::ShowDragCursor(bool Accept) {
