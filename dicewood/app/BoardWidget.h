@@ -36,6 +36,7 @@ public:
 
     // The game whose handlers the mouse runs; without one the board ignores the mouse.
     void SetGame(TGame* Game);
+    const TGame* CurrentGame() const { return Game; }
     // The cursors of a drag, over a place that accepts a drop and elsewhere. Until set, the
     // program's "OPENHAND" and "GRABHAND", loaded at the first drag.
     void SetDragCursors(const QCursor& DragCursor, const QCursor& NoDropCursor);

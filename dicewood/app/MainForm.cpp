@@ -5,6 +5,7 @@
 #include "BoardWidget.h"
 #include "DialogLook.h"
 #include "HelpWindow.h"
+#include "WindowAccessible.h"
 #include "WinnerDialog.h"
 #include "ui_MainForm.h"
 
@@ -51,6 +52,7 @@ TMainForm::TMainForm(std::optional<TSettingsFiles> SettingsFiles, QWidget* Paren
                           : LocateSettingsFiles(QCoreApplication::applicationFilePath())),
       BoardPainter(std::make_unique<TBoardPainter>(TheGame)) {
     InitDicewoodResources();
+    InstallWindowAccessible();
     Ui->setupUi(this);
     Ui->Board->SetPainter(BoardPainter.get());
     // The board runs the drag handlers and, on a double-click, the Roll command.

@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: MIT
+#include "WindowAccessible.h"
+
+#include "Game.h"
+#include "MainForm.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+
+namespace {
+
+class TScoreLabelAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit TScoreLabelAccessible(TScoreLabel* Label)
+        : QAccessibleWidget(Label, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text Which) const override {
+        if (Which == QAccessible::Value)
+            return Label()->text();
+        return QAccessibleWidget::text(Which);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State State = QAccessibleWidget::state();
+        State.readOnly = true;
+        return State;
+    }
+    void* interface_cast(QAccessible::InterfaceType Type) override {
+        if (Type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(Type);
+    }
+
+    QVariant currentValue() const override { return Label()->text().toInt(); }
+    void setCurrentValue(const QVariant&) override {}
+    QVariant maximumValue() const override { return int{MaxScore}; }
+    QVariant minimumValue() const override { return 0; }
+    QVariant minimumStepSize() const override { return 1; }
+
+private:
+    const QLabel* Label() const { return static_cast<const QLabel*>(widget()); }
+};
+
+QAccessibleInterface* MakeWindowAccessible(const QString& ClassName, QObject* Object) {
+    if (ClassName == QLatin1String(TMainForm::staticMetaObject.className()) &&
+        Object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(Object), QAccessible::Window);
+    if (ClassName == QLatin1String(TScoreLabel::staticMetaObject.className()))
+        if (auto* Label = qobject_cast<TScoreLabel*>(Object))
+            return new TScoreLabelAccessible(Label);
+    return nullptr;
+}
+
+} // namespace
+
+TScoreLabel::TScoreLabel(QWidget* Parent) : QLabel(Parent) {
+    InstallWindowAccessible();
+}
+
+void TScoreLabel::setText(const QString& Text) {
+    if (Text == text())
+        return;
+    QLabel::setText(Text);
+    QAccessibleValueChangeEvent Event(this, Text.toInt());
+    QAccessible::updateAccessibility(&Event);
+}
+
+void InstallWindowAccessible() {
+    static const bool Installed = [] {
+        QAccessible::installFactory(MakeWindowAccessible);
+        return true;
+    }();
+    (void)Installed;
+}

@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QLabel>
+
+// A label that shows a score. Assistive technology reads its accessible name ("Blue's score")
+// with the number as its value.
+class TScoreLabel : public QLabel {
+    Q_OBJECT
+
+public:
+    explicit TScoreLabel(QWidget* Parent = nullptr);
+
+    // Shows the text and reports the new value.
+    void setText(const QString& Text);
+};
+
+// Makes the main window known to assistive technology as a frame named by its caption, and
+// score labels as values. Call before the window is built; safe to call more than once.
+void InstallWindowAccessible();
