@@ -42,8 +42,20 @@ private:
 
 QAccessibleInterface* MakeWindowAccessible(const QString& ClassName, QObject* Object) {
     if (ClassName == QLatin1String(TMainForm::staticMetaObject.className()) &&
-        Object->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget*>(Object), QAccessible::Window);
+        Object->isWidgetType()) {
+        auto* Window = static_cast<QWidget*>(Object);
+        // The caption says whose turn it is: a listener hears it change.
+        QObject::connect(Window, &QWidget::windowTitleChanged, Window, [Window] {
+            QAccessibleEvent Event(Window, QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&Event);
+        });
+        return new QAccessibleWidget(Window, QAccessible::Window);
+    }
+    // The window's two panels only hold the board and the commands: plain panes, not frames of
+    // their own.
+    if (ClassName == QLatin1String("QFrame") &&
+        qobject_cast<TMainForm*>(Object->parent()) != nullptr)
+        return new QAccessibleWidget(static_cast<QWidget*>(Object), QAccessible::Pane);
     if (ClassName == QLatin1String(TScoreLabel::staticMetaObject.className()))
         if (auto* Label = qobject_cast<TScoreLabel*>(Object))
             return new TScoreLabelAccessible(Label);

@@ -15,6 +15,7 @@ public:
     void setText(const QString& Text);
 };
 
-// Makes the main window known to assistive technology as a frame named by its caption, and
-// score labels as values. Call before the window is built; safe to call more than once.
+// Makes the main window known to assistive technology as a frame named by its caption, its
+// two panels as panes, and score labels as values. Call before the window is built; safe to call
+// more than once.
 void InstallWindowAccessible();

@@ -75,6 +75,8 @@ TEST_F(TAccessibilityTest, EveryControlHasANameAListenerUnderstands) {
         {"RedWinsLbl", QAccessible::StaticText, "Red's score"},
         {"ScrollBar1", QAccessible::ScrollBar, "Computer speed"},
         {"Board", QAccessible::Canvas, "Board"},
+        {"Panel1", QAccessible::Pane, ""},
+        {"Panel2", QAccessible::Pane, ""},
     };
     for (const auto& Case : Cases) {
         SCOPED_TRACE(Case.Object);
