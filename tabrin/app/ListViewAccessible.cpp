@@ -39,16 +39,12 @@ QRect ToGlobal(const QWidget& Widget, const QRect& Rect) {
     return Rect.translated(Widget.mapToGlobal(QPoint(0, 0)));
 }
 
-// A column heading. Pressing it sorts, as a click on it does.
-class CListViewHeaderCell : public QAccessibleInterface, public QAccessibleActionInterface {
+// What a heading and a cell have in common: a part of the view's table with no object or
+// children of its own and a text that cannot be edited.
+class CListViewPart : public QAccessibleInterface {
 public:
-    CListViewHeaderCell(CMyListView* View, int Column) : m_View(View), m_Column(Column) {}
+    explicit CListViewPart(CMyListView* View) : m_View(View) {}
 
-    int Column() const { return m_Column; }
-
-    bool isValid() const override {
-        return m_View && m_Column < m_View->ListModel()->columnCount();
-    }
     QObject* object() const override { return nullptr; }
     QWindow* window() const override { return m_View ? m_View->window()->windowHandle() : nullptr; }
     QAccessibleInterface* parent() const override {
@@ -58,12 +54,27 @@ public:
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    void setText(QAccessible::Text, const QString&) override {}
+
+protected:
+    QPointer<CMyListView> m_View;
+};
+
+// A column heading. Pressing it sorts, as a click on it does.
+class CListViewHeaderCell : public CListViewPart, public QAccessibleActionInterface {
+public:
+    CListViewHeaderCell(CMyListView* View, int Column) : CListViewPart(View), m_Column(Column) {}
+
+    int Column() const { return m_Column; }
+
+    bool isValid() const override {
+        return m_View && m_Column < m_View->ListModel()->columnCount();
+    }
     QString text(QAccessible::Text Which) const override {
         if (Which != QAccessible::Name || !isValid())
             return {};
         return m_View->ListModel()->headerData(m_Column, Qt::Horizontal).toString();
     }
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override {
         if (!isValid())
             return {};
@@ -90,37 +101,26 @@ public:
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
 private:
-    QPointer<CMyListView> m_View;
     int m_Column;
 };
 
 // One cell. It stands for a place in the table, not for a record, so its text is always that
 // of the row shown there now.
-class CListViewCell : public QAccessibleInterface, public QAccessibleTableCellInterface {
+class CListViewCell : public CListViewPart, public QAccessibleTableCellInterface {
 public:
     CListViewCell(CMyListView* View, int Row, int Column)
-        : m_View(View), m_Row(Row), m_Column(Column) {}
+        : CListViewPart(View), m_Row(Row), m_Column(Column) {}
 
     bool isValid() const override {
         return m_View && m_Row < m_View->ListModel()->rowCount() &&
                m_Column < m_View->ListModel()->columnCount();
     }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return m_View ? m_View->window()->windowHandle() : nullptr; }
-    QAccessibleInterface* parent() const override {
-        return QAccessible::queryAccessibleInterface(m_View);
-    }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     // The whole text, never the shortened one that is drawn.
     QString text(QAccessible::Text Which) const override {
         if (Which != QAccessible::Name || !isValid())
             return {};
         return Index().data(Qt::AccessibleTextRole).toString();
     }
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override {
         return isValid() ? ToGlobal(*m_View->viewport(), m_View->CellRectOf(Index())) : QRect();
     }
@@ -165,7 +165,6 @@ public:
 private:
     QModelIndex Index() const { return m_View->ListModel()->index(m_Row, m_Column); }
 
-    QPointer<CMyListView> m_View;
     int m_Row;
     int m_Column;
 };
