@@ -11,7 +11,8 @@ class TScoreLabel : public QLabel {
 public:
     explicit TScoreLabel(QWidget* Parent = nullptr);
 
-    // Shows the text and reports the new value.
+    // Shows the text and reports the new value. QLabel's own is not virtual: the window sets
+    // the scores through this class, so its calls come here.
     void setText(const QString& Text);
 };
 
