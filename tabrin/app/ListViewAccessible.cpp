@@ -206,7 +206,7 @@ public:
     }
 
 private:
-    // Past this many rows a selection change is reported as one change of the whole table.
+    // Past this many rows a selection change is a large one.
     static constexpr long long MaxRowsReportedOneByOne = 64;
 
     void FocusMoved() {
@@ -217,6 +217,8 @@ private:
             Send(QAccessible::Focus, Current.row(), Current.column());
     }
 
+    // Each cell whose selection changed is reported. A large change is reported for the rows on
+    // screen only, then once more as a change of the whole table.
     void SelectionChanged(const QItemSelection& Selected, const QItemSelection& Deselected) {
         if (!m_View)
             return;
@@ -224,19 +226,26 @@ private:
         for (const QItemSelection* Change : {&Selected, &Deselected})
             for (const QItemSelectionRange& Range : *Change)
                 Rows += Range.height();
-        if (Rows > MaxRowsReportedOneByOne) {
-            QAccessibleEvent Event(m_View, QAccessible::SelectionWithin);
-            EventSink(&Event);
-            return;
+        const bool Large = Rows > MaxRowsReportedOneByOne;
+        int First = 0;
+        int Last = INT_MAX;
+        if (Large) {
+            First = m_View->FirstVisibleRow();
+            Last = First + std::max(0, m_View->viewport()->height() - 1) / m_View->MeasureItem();
         }
-        const auto SendRanges = [this](const QItemSelection& Change, QAccessible::Event Type) {
+        const auto SendRanges = [&](const QItemSelection& Change, QAccessible::Event Type) {
             for (const QItemSelectionRange& Range : Change)
-                for (int Row = Range.top(); Row <= Range.bottom(); ++Row)
+                for (int Row = std::max(Range.top(), First); Row <= std::min(Range.bottom(), Last);
+                     ++Row)
                     for (int Column = Range.left(); Column <= Range.right(); ++Column)
                         Send(Type, Row, Column);
         };
         SendRanges(Deselected, QAccessible::SelectionRemove);
         SendRanges(Selected, QAccessible::SelectionAdd);
+        if (Large) {
+            QAccessibleEvent Event(m_View, QAccessible::SelectionWithin);
+            EventSink(&Event);
+        }
     }
 
     void Send(QAccessible::Event Type, int Row, int Column) {

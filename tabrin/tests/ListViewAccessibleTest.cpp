@@ -211,7 +211,8 @@ TEST_F(ListViewAccessibleTest, CellsShowTheRowsNowInTheirPlaceAfterASortAndANewL
               (QStringList{".hidden", "0-first", "Apple.txt", "a&b", "banana.txt", "cherry"}));
 }
 
-TEST_F(ListViewAccessibleTest, SelectedRowsAreCountedOnceAndALargeChangeIsReportedAsOne) {
+TEST_F(ListViewAccessibleTest,
+       SelectedRowsAreCountedOnceAndALargeChangeIsReportedForTheRowsOnScreen) {
     std::vector<FileItem> Many(200);
     for (std::size_t I = 0; I < Many.size(); ++I)
         Many[I].name = "file" + std::to_string(I);
@@ -236,9 +237,20 @@ TEST_F(ListViewAccessibleTest, SelectedRowsAreCountedOnceAndALargeChangeIsReport
     EXPECT_EQ(Cells()->selectedColumnCount(), 0);
     Events.Take(FocusAndSelection);
 
+    // A large change: the rows on screen, then the whole table.
+    Selection.clearSelection();
+    Events.Take(FocusAndSelection);
     View()->setFocus();
     QTest::keyClick(View(), Qt::Key_A, Qt::ControlModifier);
-    EXPECT_EQ(Events.Take(FocusAndSelection), "SelectionWithin Files");
+    const QRect Shown = View()->viewport()->rect();
+    ASSERT_TRUE(Shown.intersects(View()->RowRect(0)));
+    ASSERT_FALSE(Shown.intersects(View()->RowRect(100)));
+    QStringList OnScreen;
+    for (int Row = 0; Shown.intersects(View()->RowRect(Row)); ++Row)
+        for (int Column = 0; Column < 4; ++Column)
+            OnScreen << QStringLiteral("SelectionAdd %1 %2").arg(Row).arg(Column);
+    OnScreen << QStringLiteral("SelectionWithin Files");
+    EXPECT_EQ(Events.Take(FocusAndSelection), OnScreen.join(QStringLiteral(", ")).toStdString());
     EXPECT_EQ(Cells()->selectedRowCount(), 200);
     EXPECT_EQ(Cells()->selectedColumns(), (QList<int>{0, 1, 2, 3}));
 
