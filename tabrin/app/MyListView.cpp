@@ -3,13 +3,13 @@
 #include "CellText.h"
 #include "FileList.h"
 #include "ListViewAccessible.h"
+#include "ToolTipText.h"
 
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
-#include <QTextDocument>
 #include <QToolTip>
 
 #include <algorithm>
@@ -394,9 +394,10 @@ bool CMyListView::viewportEvent(QEvent* Event) {
                 const QString Whole(reinterpret_cast<const QChar*>(Text.data()),
                                     static_cast<qsizetype>(Text.size()));
                 // As plain text: a name that looks like markup is still shown as it is.
-                QToolTip::showText(Help->globalPos(),
-                                   Qt::convertFromPlainText(Whole, Qt::WhiteSpacePre), viewport(),
-                                   CellRectOf(Index));
+                QToolTip::showText(
+                    Help->globalPos(),
+                    WrappedToolTip(Whole, ToolTipScreenWidth(Help->globalPos(), *this)), viewport(),
+                    CellRectOf(Index));
                 return true;
             }
         }

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTest>
+#include <QTextDocumentFragment>
 
 #include <gtest/gtest.h>
 
@@ -67,6 +68,14 @@ inline std::string ReadFile(const std::string& Path) {
         Bytes.append(Buffer, static_cast<std::size_t>(Got));
     close(Fd);
     return Bytes;
+}
+
+// The lines a tool tip shows: its rich text as rendered, or its plain text as it is.
+inline QStringList ToolTipLines(const QString& Text) {
+    QString Plain =
+        Qt::mightBeRichText(Text) ? QTextDocumentFragment::fromHtml(Text).toPlainText() : Text;
+    Plain.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    return Plain.split(QLatin1Char('\n'));
 }
 
 // A program started on a small directory of its own, with its own settings file.
