@@ -1,5 +1,6 @@
 #include "BoardWidget.h"
 
+#include "BoardAccessible.h"
 #include "DragCursors.h"
 
 #include <QGuiApplication>
@@ -24,6 +25,7 @@ std::int16_t BoardCoordinate(int Value) {
 } // namespace
 
 TBoardWidget::TBoardWidget(QWidget* Parent) : QWidget(Parent) {
+    InstallBoardAccessible();
     setFixedSize(BoardWidth, BoardHeight);
     // Every pixel comes from the picture: no background to clear first.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -54,6 +56,7 @@ void TBoardWidget::RepaintChanged() {
     const QRegion Changed = BoardPainter->TakeChanged();
     if (!Changed.isEmpty())
         repaint(Changed);
+    BoardDrawn(*this);
 }
 
 void TBoardWidget::RepaintBoard() {
@@ -62,6 +65,7 @@ void TBoardWidget::RepaintBoard() {
     const QRegion Changed = BoardPainter->TakeChanged();
     if (!Changed.isEmpty())
         update(Changed);
+    BoardDrawn(*this);
 }
 
 QRegion TBoardWidget::TakePainted() {

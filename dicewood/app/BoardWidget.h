@@ -40,6 +40,7 @@ public:
     // cursors of a drag, over a place that accepts a drop and elsewhere, are the program's
     // "OPENHAND" and "GRABHAND", loaded at the first drag.
     void SetGame(TGame* Game);
+    const TGame* CurrentGame() const { return Game; }
     // A stone is lifted (pressed, not yet moved 5 pixels) or being dragged.
     bool DragInProgress() const { return State != TDragState::Idle; }
 

@@ -5,6 +5,7 @@
 #include "BoardWidget.h"
 #include "DialogLook.h"
 #include "HelpWindow.h"
+#include "WindowAccessible.h"
 #include "WinnerDialog.h"
 #include "ui_MainForm.h"
 
@@ -36,6 +37,7 @@ private:
 
 // The form's widgets, made inside Form.
 std::unique_ptr<Ui::TMainForm> SetUpForm(QWidget* Form) {
+    InstallWindowAccessible();
     auto Made = std::make_unique<Ui::TMainForm>();
     Made->setupUi(Form);
     return Made;
