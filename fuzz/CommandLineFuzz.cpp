@@ -23,8 +23,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     const auto Command = ParseCommandLine(Arguments);
     if (!Command) {
         FUZZ_CHECK(!Arguments.empty());
-        const std::string Usage = UsageText(Arguments.front());
-        FUZZ_CHECK(Usage.find(Arguments.front()) != std::string::npos);
         return 0;
     }
     switch (Command->kind) {

@@ -2,6 +2,7 @@
 
 #include "CellText.h"
 #include "FileList.h"
+#include "ListViewAccessible.h"
 #include "ToolTipText.h"
 
 #include <QHeaderView>
@@ -99,6 +100,7 @@ private:
 CMyListView::CMyListView(QWidget* Parent)
     : QAbstractItemView(Parent), m_Model(new CFileListModel(this)),
       m_Header(new QHeaderView(Qt::Horizontal, this)) {
+    InstallListViewAccessible();
     setModel(m_Model);
     setSelectionMode(ExtendedSelection);
     setSelectionBehavior(SelectRows);

@@ -2,7 +2,6 @@
 
 #include "AboutDlg.h"
 #include "CellText.h"
-#include "CommandLine.h"
 #include "MainFrame.h"
 #include "MyListView.h"
 #include "Resource.h"
@@ -19,7 +18,6 @@
 #include <QStandardPaths>
 
 #include <algorithm>
-#include <cstdio>
 
 #include <sys/stat.h>
 
@@ -76,15 +74,8 @@ std::unique_ptr<CShellPrompts> MakeDialogPrompts() {
     return std::make_unique<CDialogPrompts>();
 }
 
-// The icon lives in this library's resources; a static library must register them by hand.
-static void InitResources() {
-    Q_INIT_RESOURCE(tabrin);
-}
-
 CTabrinApp::CTabrinApp(QString SettingsPath, std::unique_ptr<CShellPrompts> Prompts)
-    : m_Prompts(std::move(Prompts)), m_RecentFiles(std::move(SettingsPath), RecentFileCount) {
-    InitResources();
-}
+    : m_Prompts(std::move(Prompts)), m_RecentFiles(std::move(SettingsPath), RecentFileCount) {}
 
 CTabrinApp::~CTabrinApp() = default;
 
@@ -93,29 +84,22 @@ QString CTabrinApp::DefaultSettingsPath() {
            QStringLiteral("/Tabrin/Tabrin.ini");
 }
 
-int CTabrinApp::InitInstance(const std::vector<std::string>& Arguments) {
+int CTabrinApp::InitInstance(const ShellCommand& Command) {
     m_RecentFiles.ReadList();
 
-    const std::optional<ShellCommand> Command = ParseCommandLine(Arguments);
-    if (!Command) {
-        const QString Program = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
-        std::fputs(UsageText(Program.isEmpty() ? "tabrin" : Program.toStdString()).c_str(), stderr);
-        return 2;
-    }
-
     CreateFrame();
-    switch (Command->kind) {
+    switch (Command.kind) {
     case ShellCommand::Kind::FileNew:
         OnFileNew();
         break;
     case ShellCommand::Kind::FileOpen:
-        if (!OpenDocumentFile(QByteArray::fromStdString(Command->file)))
+        if (!OpenDocumentFile(QByteArray::fromStdString(Command.file)))
             return 1;
         break;
     case ShellCommand::Kind::FilePrint:
     case ShellCommand::Kind::FilePrintTo:
         // The document is opened with the window hidden; it has nothing to print.
-        return OpenDocumentFile(QByteArray::fromStdString(Command->file)) ? 0 : 1;
+        return OpenDocumentFile(QByteArray::fromStdString(Command.file)) ? 0 : 1;
     }
     m_Frame->show();
     return -1;

@@ -1,5 +1,6 @@
 #include "MainFrame.h"
 #include "MyListView.h"
+#include "ProgramArguments.h"
 #include "TabrinApp.h"
 
 #include <QApplication>
@@ -40,15 +41,20 @@ private:
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // Before the application object: --help and --version need no display, and a command line
+    // that is refused opens no window.
+    const CProgramArguments Arguments = ParseProgramArguments(argc, argv);
+    if (Arguments.ExitStatus >= 0) {
+        std::fputs(Arguments.Out.c_str(), stdout);
+        std::fputs(Arguments.Err.c_str(), stderr);
+        return Arguments.ExitStatus;
+    }
     QApplication Application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tabrin"));
-    QApplication::setDesktopFileName(QStringLiteral("tabrin"));
+    QApplication::setDesktopFileName(QStringLiteral("org.dicewood.Tabrin"));
 
     CTabrinApp TheApp(CTabrinApp::DefaultSettingsPath(), MakeDialogPrompts());
-    // The arguments as the bytes they were given (Qt has taken out its own options): a file's
-    // name need not be text.
-    const std::vector<std::string> Arguments(argv + 1, argv + argc);
-    const int Status = TheApp.InitInstance(Arguments);
+    const int Status = TheApp.InitInstance(Arguments.Command);
     if (Status >= 0)
         return Status;
 

@@ -24,7 +24,7 @@ struct stat StatOf(const std::string& Path) {
 TEST_F(FileFaultsTest, ANameThatIsNotUtf8OpensAndComesBackFromTheRecentList) {
     const std::string Path = Home / "odd-\xff\xfe.txt";
     WriteFile(Path, "kept");
-    Start({Path});
+    Start({ShellCommand::Kind::FileOpen, Path, {}});
     ASSERT_EQ(Status, -1);
     EXPECT_EQ(App->Document().GetPathName(), QByteArray::fromStdString(Path));
     EXPECT_EQ(Frame()->windowTitle(), QStringLiteral("odd-\uFFFD\uFFFD.txt - Tabrin"));

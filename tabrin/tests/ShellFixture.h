@@ -100,10 +100,10 @@ protected:
     }
 
     // Starts (again) with the same settings file.
-    void Start(const std::vector<std::string>& Arguments = {}) {
+    void Start(const ShellCommand& Command = {}) {
         App.reset();
         App = std::make_unique<CTabrinApp>(Settings(), std::make_unique<CFakePrompts>(Answers));
-        Status = App->InitInstance(Arguments);
+        Status = App->InitInstance(Command);
         if (Status < 0) {
             ASSERT_TRUE(QTest::qWaitForWindowExposed(Frame()));
         }

@@ -119,7 +119,7 @@ TEST_F(ShellTest, AboutBoxClosesOnOkEnterAndEscape) {
             ASSERT_NE(Icon, nullptr);
             EXPECT_FALSE(Icon->pixmap().isNull());
             EXPECT_EQ(Box->findChild<QLabel*>(QStringLiteral("version"))->text(),
-                      QStringLiteral("Tabrin Version 1.0"));
+                      QStringLiteral("Tabrin Version 1.1"));
             EXPECT_TRUE(Box->findChild<QPushButton*>(QStringLiteral("ok"))->isDefault());
             Close(Box);
             Closed = !Box->isVisible();
@@ -361,24 +361,21 @@ TEST_F(ShellTest, CommandLineOpensPrintsOrRefuses) {
     const std::string Path = Home / "cmd.txt";
     WriteFile(Path, "abc");
 
-    Start({Path});
+    using Kind = ShellCommand::Kind;
+    Start({Kind::FileOpen, Path, {}});
     EXPECT_EQ(Status, -1);
     EXPECT_EQ(Frame()->windowTitle(), QStringLiteral("cmd.txt - Tabrin"));
 
-    Start({"-p", Path});
+    Start({Kind::FilePrint, Path, {}});
     EXPECT_EQ(Status, 0);
     EXPECT_FALSE(Frame()->isVisible());
     EXPECT_EQ(ReadFile(Path), "abc");
 
-    Start({"-pt", Path, "printer", "driver", "port"});
+    Start({Kind::FilePrintTo, Path, {"printer", "driver", "port"}});
     EXPECT_EQ(Status, 0);
 
-    Start({"-x"});
-    EXPECT_EQ(Status, 2);
-    EXPECT_EQ(App->Frame(), nullptr);
-
     Answers.Errors.clear();
-    Start({Home / "absent.txt"});
+    Start({Kind::FileOpen, Home / "absent.txt", {}});
     EXPECT_EQ(Status, 1);
     EXPECT_EQ(Answers.Errors.size(), 1);
 }
