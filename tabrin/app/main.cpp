@@ -8,8 +8,6 @@
 
 #include <cstdio>
 #include <ctime>
-#include <string>
-#include <vector>
 
 namespace {
 

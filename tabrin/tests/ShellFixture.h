@@ -14,10 +14,8 @@
 
 #include <fcntl.h>
 #include <memory>
-#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <vector>
 
 // Answers the shell's questions as the test says and records what it was told.
 class CFakePrompts : public CShellPrompts {
