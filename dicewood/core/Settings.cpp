@@ -104,7 +104,7 @@ TIniText::TIniText(std::string_view Text) {
     }
 }
 
-std::string TIniText::NewLineEnd(std::size_t Before) const {
+std::string_view TIniText::NewLineEnd(std::size_t Before) const {
     for (std::size_t I = std::min(Before, Lines.size()); I-- > 0;)
         if (Lines[I].End == "\n" || Lines[I].End == "\r\n")
             return Lines[I].End;

@@ -31,13 +31,13 @@ private:
     std::optional<TKeyPlace> FindKey(std::string_view Section, std::string_view Key) const;
 
     // One line: its text and its own end ("\n", "\r\n", a lone "\r" at the end of the
-    // file, or nothing on a last line without one).
+    // file, or nothing on a last line without one). Ends are always string literals.
     struct TLine {
         std::string Text;
-        std::string End;
+        std::string_view End;
     };
     // The end given to a line this class adds: the end of the line before it, else "\n".
-    std::string NewLineEnd(std::size_t Before) const;
+    std::string_view NewLineEnd(std::size_t Before) const;
 
     std::vector<TLine> Lines;
 };

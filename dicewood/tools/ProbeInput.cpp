@@ -102,8 +102,9 @@ bool TProbeReader::Next(TProbeCase& Case, std::string& Error) {
             while (Args >> Pair) {
                 const auto Colon = Pair.find(':');
                 const auto Value = ParseInt(Pair.substr(0, Colon));
+                // A pair without a colon has no flag: the empty text parses as none.
                 const auto Used =
-                    Colon == std::string::npos ? std::nullopt : ParseFlag(Pair.substr(Colon + 1));
+                    ParseFlag(Colon == std::string::npos ? std::string{} : Pair.substr(Colon + 1));
                 if (Slot > 4 || !Value || !Used)
                     return Fail("dice: expected four value:used pairs, got '" + Rest + "'", true);
                 // Checked before it is narrowed, so that no value wraps into range. A used slot
