@@ -49,7 +49,7 @@ TMainForm::TMainForm(std::optional<TSettingsFiles> SettingsFiles, QWidget* Paren
     : QWidget(Parent), Ui(std::make_unique<Ui::TMainForm>()),
       Files(SettingsFiles ? *SettingsFiles
                           : LocateSettingsFiles(QCoreApplication::applicationFilePath())),
-      BoardPainter(std::make_unique<TBoardPainter>(TheGame)) {
+      BoardPainter(std::make_unique<TBoardPainter>(TheGame, devicePixelRatio())) {
     InitDicewoodResources();
     Ui->setupUi(this);
     Ui->Board->SetPainter(BoardPainter.get());
