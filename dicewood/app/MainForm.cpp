@@ -5,6 +5,8 @@
 #include "BoardWidget.h"
 #include "DialogLook.h"
 #include "HelpWindow.h"
+#include "PanelLook.h"
+#include "WindowPictures.h"
 #include "WinnerDialog.h"
 #include "ui_MainForm.h"
 
@@ -12,6 +14,8 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMessageBox>
+
+#include <utility>
 
 namespace {
 
@@ -51,7 +55,26 @@ TMainForm::TMainForm(std::optional<TSettingsFiles> SettingsFiles, QWidget* Paren
                           : LocateSettingsFiles(QCoreApplication::applicationFilePath())),
       BoardPainter(std::make_unique<TBoardPainter>(TheGame, devicePixelRatio())) {
     InitDicewoodResources();
+    // The panel's font, Arial, set before the controls exist so that each is made with it.
+    QFont PanelFont(ArialOrStandIn());
+    PanelFont.setPixelSize(12);
+    setFont(PanelFont);
     Ui->setupUi(this);
+    // A child made after the boxes: deleted after them.
+    auto* FrameStyle = new TGroupFrameStyle(this);
+    Ui->Scores->setStyle(FrameStyle);
+    Ui->Moves->setStyle(FrameStyle);
+    const std::pair<QAbstractButton*, TWindowPicture> Pictures[] = {
+        {Ui->NewBtn, TWindowPicture::New},
+        {Ui->AboutBtn, TWindowPicture::About},
+        {Ui->HelpBtn, TWindowPicture::Help},
+        {Ui->SpeedButton1, TWindowPicture::Quit},
+        {Ui->ClearBtn, TWindowPicture::Clear},
+        {Ui->SpeedButton2, TWindowPicture::Roll},
+        {Ui->VersusPCBtn, TWindowPicture::VersusPC},
+        {Ui->VersusHumanBtn, TWindowPicture::VersusHuman}};
+    for (const auto& [Button, Picture] : Pictures)
+        Button->setIcon(WindowPictureIcon(Picture));
     Ui->Board->SetPainter(BoardPainter.get());
     // The board runs the drag handlers and, on a double-click, the Roll command.
     Ui->Board->SetGame(&TheGame);
@@ -59,11 +82,7 @@ TMainForm::TMainForm(std::optional<TSettingsFiles> SettingsFiles, QWidget* Paren
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setWindowIcon(QIcon(QStringLiteral(":/window/pictures/dicewood.xpm")));
-
-    QFont PanelFont(QStringLiteral("Arial"));
-    PanelFont.setPixelSize(12);
-    Ui->Panel1->setFont(PanelFont);
+    setWindowIcon(ProgramIcon());
 
     connect(Ui->NewBtn, &QPushButton::clicked, this, &TMainForm::NewBtnClick);
     connect(Ui->AboutBtn, &QPushButton::clicked, this, &TMainForm::AboutBtnClick);

@@ -1,6 +1,7 @@
 #include "FirstFrame.h"
 #include "HelpWindow.h"
 #include "MainForm.h"
+#include "WindowPictures.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -12,7 +13,7 @@ int main(int argc, char* argv[]) {
     QApplication::setDesktopFileName(QStringLiteral("dicewood"));
     SetHelpFile(QStringLiteral("Dicewood.html"));
     InitDicewoodResources();
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/window/pictures/dicewood.xpm")));
+    QApplication::setWindowIcon(ProgramIcon());
 
     TMainForm MainForm;
     ReportFirstFrameIfAsked(MainForm);

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <set>
 #include <string>
 
@@ -306,7 +307,10 @@ TEST_P(BoardRatioTest, MadeAgainAtAnotherRatio) {
 
 INSTANTIATE_TEST_SUITE_P(Ratios, BoardRatioTest, ::testing::Values(1.25, 1.5, 2.0, 3.0),
                          [](const ::testing::TestParamInfo<qreal>& Info) {
-                             return "x" + std::to_string(static_cast<int>(Info.param * 100));
+                             char Name[16];
+                             std::snprintf(Name, sizeof Name, "x%d",
+                                           static_cast<int>(Info.param * 100));
+                             return std::string(Name);
                          });
 
 // The widget on a window that moves between the test platform's two screens, of ratio 1
