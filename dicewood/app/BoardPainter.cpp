@@ -158,8 +158,10 @@ void TBoardPainter::FillBoard(const QRect& Logical, const QColor& Colour) {
               QPoint(Device(Logical.right() + 1) - 1, Device(Logical.bottom() + 1) - 1)) &
         Board.rect();
     const QRgb Value = Colour.rgb();
+    uchar* const Bits = Board.bits();
+    const qsizetype Line = Board.bytesPerLine();
     for (int Y = Target.top(); Y <= Target.bottom(); ++Y) {
-        QRgb* Row = reinterpret_cast<QRgb*>(Board.scanLine(Y));
+        QRgb* Row = reinterpret_cast<QRgb*>(Bits + Y * Line);
         std::fill(Row + Target.left(), Row + Target.right() + 1, Value);
     }
 }
@@ -187,15 +189,24 @@ void TBoardPainter::Stamp(const QImage& Picture, int X, int Y, TBlit Mode, const
     if (Target.isEmpty())
         return;
     const int Width = Target.width();
+    const bool Opaque = Source.format() == QImage::Format_RGB32;
+    // Row addresses by arithmetic: one detach check for the whole copy.
+    uchar* const ToBits = Board.bits();
+    const uchar* const FromBits = Source.constBits();
+    const qsizetype ToLine = Board.bytesPerLine(), FromLine = Source.bytesPerLine();
     for (int Row = Target.top(); Row <= Target.bottom(); ++Row) {
-        QRgb* To = reinterpret_cast<QRgb*>(Board.scanLine(Row)) + Target.left();
-        const QRgb* From = reinterpret_cast<const QRgb*>(Source.constScanLine(Row - At.y())) +
-                           (Target.left() - At.x());
+        QRgb* __restrict To = reinterpret_cast<QRgb*>(ToBits + Row * ToLine) + Target.left();
+        const QRgb* __restrict From =
+            reinterpret_cast<const QRgb*>(FromBits + (Row - At.y()) * FromLine) +
+            (Target.left() - At.x());
         switch (Mode) {
         case TBlit::Copy:
             // The board has no alpha: a picture's own is dropped.
-            for (int I = 0; I < Width; ++I)
-                To[I] = From[I] | 0xff000000u;
+            if (Opaque)
+                std::copy_n(From, Width, To);
+            else
+                for (int I = 0; I < Width; ++I)
+                    To[I] = From[I] | 0xff000000u;
             break;
         case TBlit::And:
             for (int I = 0; I < Width; ++I)
@@ -207,8 +218,7 @@ void TBoardPainter::Stamp(const QImage& Picture, int X, int Y, TBlit Mode, const
             break;
         case TBlit::Over:
             for (int I = 0; I < Width; ++I)
-                if (qAlpha(From[I]) != 0)
-                    To[I] = From[I] | 0xff000000u;
+                To[I] = qAlpha(From[I]) != 0 ? From[I] | 0xff000000u : To[I];
             break;
         }
     }
