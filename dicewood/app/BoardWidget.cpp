@@ -47,6 +47,11 @@ bool TBoardWidget::FollowDevicePixelRatio() {
     if (!BoardPainter || BoardPainter->DevicePixelRatio() == Ratio)
         return false;
     BoardPainter->SetDevicePixelRatio(Ratio);
+    // The program's own cursors come at the ratio: made again at the next drag.
+    if (!CursorsGiven && State == TDragState::Idle) {
+        DragCursor.reset();
+        NoDropCursor.reset();
+    }
     if (State == TDragState::Idle)
         BoardPainter->Redraw();
     BoardPainter->TakeChanged();
@@ -69,6 +74,7 @@ void TBoardWidget::SetGame(TGame* TheGame) {
 void TBoardWidget::SetDragCursors(const QCursor& Drag, const QCursor& NoDrop) {
     DragCursor = Drag;
     NoDropCursor = NoDrop;
+    CursorsGiven = true;
 }
 
 void TBoardWidget::RepaintChanged() {
@@ -212,9 +218,9 @@ void TBoardWidget::CancelDrag() {
 
 void TBoardWidget::ShowDragCursor(bool Accept) {
     if (!DragCursor)
-        DragCursor = LoadDragCursor(OpenHandCursorName);
+        DragCursor = LoadDragCursor(OpenHandCursorName, devicePixelRatio());
     if (!NoDropCursor)
-        NoDropCursor = LoadDragCursor(GrabHandCursorName);
+        NoDropCursor = LoadDragCursor(GrabHandCursorName, devicePixelRatio());
     const QCursor& Shape = Accept ? *DragCursor : *NoDropCursor;
     // The application's cursor, not the widget's: it holds wherever the held pointer goes.
     if (CursorShown) {

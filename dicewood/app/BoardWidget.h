@@ -40,7 +40,7 @@ public:
     // The game whose handlers the mouse runs; without one the board ignores the mouse.
     void SetGame(TGame* Game);
     // The cursors of a drag, over a place that accepts a drop and elsewhere. Until set, the
-    // program's "OPENHAND" and "GRABHAND", loaded at the first drag.
+    // program's "OPENHAND" and "GRABHAND" for the screen's pixel ratio, loaded at the first drag.
     void SetDragCursors(const QCursor& DragCursor, const QCursor& NoDropCursor);
     // A stone is lifted (pressed, not yet moved 5 pixels) or being dragged.
     bool DragInProgress() const { return State != TDragState::Idle; }
@@ -83,5 +83,6 @@ private:
     Qt::MouseButton DragButton = Qt::NoButton;
     QPoint PressAt;
     std::optional<QCursor> DragCursor, NoDropCursor;
+    bool CursorsGiven = false;
     bool CursorShown = false;
 };

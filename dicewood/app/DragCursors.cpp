@@ -3,22 +3,22 @@
 #include <QBitmap>
 #include <QImage>
 
-// Resources of a static library are registered by hand, once, before the first cursor loads.
-static void InitCursorResources() {
-    static const bool Done = [] {
-        Q_INIT_RESOURCE(cursors);
-        return true;
-    }();
-    (void)Done;
-}
+// The cursor pictures are C arrays, read by Qt's own XPM reader.
+#include "cursors/GRABHAND.xpm"
+#include "cursors/GRABHAND@2x.xpm"
+#include "cursors/OPENHAND.xpm"
+#include "cursors/OPENHAND@2x.xpm"
 
-QCursor LoadDragCursor(const QString& Name) {
-    InitCursorResources();
-    const QImage Picture =
-        QImage(QStringLiteral(":/dicewood/cursors/") + Name + QStringLiteral(".xpm"))
-            .convertToFormat(QImage::Format_ARGB32);
-    if (Picture.isNull())
+QCursor LoadDragCursor(const QString& Name, qreal Ratio) {
+    const bool Large = Ratio >= 1.5;
+    const char* const* Data = nullptr;
+    if (Name == OpenHandCursorName)
+        Data = Large ? OPENHAND_2x_xpm : OPENHAND;
+    else if (Name == GrabHandCursorName)
+        Data = Large ? GRABHAND_2x_xpm : GRABHAND;
+    if (!Data)
         return QCursor(Qt::ClosedHandCursor);
+    const QImage Picture = QImage(Data).convertToFormat(QImage::Format_ARGB32);
     // A two-colour cursor: the bitmap says black or white, the mask says shown or not.
     QImage Bits(Picture.size(), QImage::Format_RGB32);
     QImage Mask(Picture.size(), QImage::Format_RGB32);

@@ -6,9 +6,11 @@
 #include "BoardPainter.h"
 #include "BoardPictures.h"
 #include "BoardWidget.h"
+#include "DragCursors.h"
 #include "PaintingWindow.h"
 #include "TestSupport.h"
 
+#include <QBitmap>
 #include <QGuiApplication>
 #include <QImage>
 #include <QScreen>
@@ -89,6 +91,32 @@ TEST(BoardPictures, AtRatioOneAreTheCheckedInPictureFiles) {
     for (int Value = 1; Value <= 6; ++Value)
         EXPECT_EQ(DiePicture(Value, 1), File(qPrintable(QStringLiteral("Dice%1").arg(Value))))
             << "die " << Value;
+}
+
+// At ratio 2 the hands are 64 x 64 with the hot spot at the top-left corner: as many shown
+// pixels as the 32 x 32 hand enlarged, and not its pixels doubled.
+TEST(DragCursorsAtRatio, AreTheHandsAtTwiceTheirSize) {
+    for (const QString& Name : {OpenHandCursorName, GrabHandCursorName}) {
+        const QCursor Small = LoadDragCursor(Name, 1);
+        const QCursor Large = LoadDragCursor(Name, 2);
+        EXPECT_EQ(Small.bitmap().size(), QSize(32, 32));
+        EXPECT_EQ(LoadDragCursor(Name, 1.25).bitmap().size(), QSize(32, 32));
+        ASSERT_EQ(Large.bitmap().size(), QSize(64, 64));
+        EXPECT_EQ(Large.mask().size(), QSize(64, 64));
+        EXPECT_EQ(Large.hotSpot(), QPoint(0, 0));
+        const QImage SmallMask = Small.mask().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage LargeMask = Large.mask().toImage().convertToFormat(QImage::Format_RGB32);
+        const auto Shown = [](const QImage& Mask) {
+            int N = 0;
+            for (int Y = 0; Y < Mask.height(); ++Y)
+                for (int X = 0; X < Mask.width(); ++X)
+                    N += qGray(Mask.pixel(X, Y)) < 128 ? 1 : 0;
+            return N;
+        };
+        EXPECT_NEAR(Shown(LargeMask), 4 * Shown(SmallMask), 0.05 * 4 * Shown(SmallMask));
+        EXPECT_NE(LargeMask, SmallMask.scaled(64, 64)) << Name.toStdString();
+        EXPECT_GT(MixedBlocks(LargeMask, 2), 10) << Name.toStdString();
+    }
 }
 
 class BoardRatioTest : public TGameFixture, public ::testing::WithParamInterface<qreal> {
@@ -384,6 +412,22 @@ TEST_F(BoardScreenTest, FollowsTheRatioOfTheScreenItIsOn) {
     EXPECT_EQ(Painter.DevicePixelRatio(), 1);
     EXPECT_EQ(Painter.Image(), AtOne);
     EXPECT_EQ(OnScreen(), AtOne);
+}
+
+// On the screen of ratio 2 the drag shows the hands at 64 x 64.
+TEST_F(BoardScreenTest, DragCursorsFollowTheRatio) {
+    QScreen* Two = ScreenOfRatio(2);
+    ASSERT_TRUE(Two);
+    Widget.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Widget));
+    MoveTo(Two);
+    QTest::mousePress(&Widget, Qt::LeftButton, {}, {260, 276});
+    QTest::mouseMove(&Widget, {265, 276});
+    const QCursor* Shown = QGuiApplication::overrideCursor();
+    ASSERT_TRUE(Shown);
+    EXPECT_EQ(Shown->bitmap().size(), QSize(64, 64));
+    QTest::mouseRelease(&Widget, Qt::LeftButton, {}, {265, 276});
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 // A move to another screen during a drag keeps the drag going; its end redraws the board at
