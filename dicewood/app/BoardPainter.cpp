@@ -128,6 +128,11 @@ int TBoardPainter::Device(int Logical) const {
     return DeviceCoordinate(Logical, Ratio);
 }
 
+void TBoardPainter::NotifyDrawn() const {
+    if (Drawn)
+        Drawn();
+}
+
 void TBoardPainter::MarkChanged(const QRect& Rect) {
     if (!AllChanged)
         Changed += Rect & BoardRect;
@@ -230,17 +235,25 @@ void TBoardPainter::PaintStone(QPainter& Painter, int X, int Y, TColor Color) {
 }
 
 void TBoardPainter::DrawBoard() {
-    Rectangle(-1, -1, 40, 455, Aqua, Black);
-    Rectangle(280, -1, 320, 455, Aqua, Black);
-    Rectangle(-1, 200, 40, 252, Aqua, Black);
+    // The tray column, the bar column and the band between the trays, outlined just past the
+    // board's edges.
+    Rectangle(-1, -1, ColumnWidth, BoardHeight + 2, Aqua, Black);
+    Rectangle(BarLeft, -1, BarLeft + ColumnWidth, BoardHeight + 2, Aqua, Black);
+    Rectangle(-1, BandTop, ColumnWidth, BandBottom + 1, Aqua, Black);
     AllChanged = true;
     Changed = QRegion();
     DiceShown = false;
     for (std::int16_t P = RedTray; P <= BlueTray; ++P)
-        DrawPoint(P);
+        PaintPoint(P);
+    NotifyDrawn();
 }
 
 void TBoardPainter::DrawPoint(std::int16_t P) {
+    PaintPoint(P);
+    NotifyDrawn();
+}
+
+void TBoardPainter::PaintPoint(std::int16_t P) {
     assert(P >= RedTray && P <= BlueTray);
     if (P == RedTray || P == BlueTray) {
         DrawHomeStones(P);
@@ -251,12 +264,12 @@ void TBoardPainter::DrawPoint(std::int16_t P) {
     const bool Bar = P == BlueBar || P == RedBar;
     if (Bar) {
         const QColor& Back = Game.Highlight ? White : Aqua;
-        Rectangle(X + 1, Y0, X + 39, Y0 + 226, Back, Back);
+        Rectangle(X + 1, Y0, X + ColumnWidth - 1, Y0 + HalfHeight, Back, Back);
     } else {
         const int Kind = Game.Highlight ? 2 : (P % 2 != 0 ? 0 : 1);
         // Within the column's own device pixels, whatever the rounding of the ratio.
         const QRect Column(QPoint(Device(X), Device(Y0)),
-                           QPoint(Device(X + ColumnWidth) - 1, Device(Y0 + 226) - 1));
+                           QPoint(Device(X + ColumnWidth) - 1, Device(Y0 + HalfHeight) - 1));
         Stamp(Columns[ColumnOf(InTopHalf(P), Kind)], X, Y0, TBlit::Copy, Column);
     }
     DrawStones(P);
@@ -282,9 +295,9 @@ void TBoardPainter::DrawHomeStones(std::int16_t P) {
     const bool BlueSide = P == BlueTray;
     const std::int16_t Tray = BlueSide ? BlueTray : RedTray;
     if (BlueSide)
-        Rectangle(0, 0, 39, 200, Back, Back);
+        Rectangle(0, 0, ColumnWidth - 1, BandTop, Back, Back);
     else
-        Rectangle(0, 252, 39, 452, Back, Back);
+        Rectangle(0, BandBottom + 1, ColumnWidth - 1, BoardHeight - 1, Back, Back);
     // Slices: the rim on top, the face 6 pixels lower, each stone 10 pixels below the last.
     const std::int16_t Count = Game.Points[Tray].Count;
     for (std::int16_t I = 1; I <= Count; ++I) {
@@ -303,6 +316,7 @@ void TBoardPainter::DrawDice() {
         CopyToBoard(Picture, At.X, At.Y);
         DiceShown = true;
     }
+    NotifyDrawn();
 }
 
 void TBoardPainter::CopyToBoard(const QImage& Picture, int X, int Y, TCopyMode Mode) {
@@ -319,7 +333,8 @@ void TBoardPainter::CopyToBoard(const QImage& Picture, int X, int Y, TCopyMode M
     }
 }
 
-void TBoardPainter::CopyToBoard(TBoardPicture Which, int X, int Y, TCopyMode Mode) {
+void TBoardPainter::CopyToBoard(TBoardPicture Which, std::int16_t X, std::int16_t Y,
+                                TCopyMode Mode) {
     CopyToBoard(Picture(Which), X, Y, Mode);
 }
 

@@ -11,6 +11,8 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <utility>
 
 // Paints the position and the dice of a game into the board picture, a 561 x 453 RGB32 image
 // that keeps whatever was last drawn. Shapes follow the board's pixel rules exactly
@@ -21,7 +23,8 @@
 // times the ratio in device pixels, with the ratio set on the images. All coordinates given to
 // the painter and all changes it records are board pixels (logical); copies between pictures
 // work on device pixels. At ratio 1 device and board pixels are the same.
-class TBoardPainter {
+// It is the game's board drawing.
+class TBoardPainter : public TBoardDrawing {
 public:
     explicit TBoardPainter(const TGame& Game, qreal Ratio = 1);
     TBoardPainter(const TBoardPainter&) = delete;
@@ -35,9 +38,9 @@ public:
     void Redraw();
 
     // The whole board from Points, without dice.
-    void DrawBoard();
+    void DrawBoard() override;
     // One point, bar half or tray (-1..26) with its stones; marked white while Highlight.
-    void DrawPoint(std::int16_t P);
+    void DrawPoint(std::int16_t P) override;
     // The stones of point or bar half P (0..25); none while its Color is 0.
     void DrawStones(std::int16_t P);
     // One stone with its box's top-left corner at (X, Y): Color 1 Red, any other Blue.
@@ -46,7 +49,10 @@ public:
     void DrawHomeStones(std::int16_t P);
     // The pictures of dice slots 1 and 2 for the side to move. A slot whose value has no
     // picture (before the first roll) is left out.
-    void DrawDice();
+    void DrawDice() override;
+    // Called after each DrawBoard, DrawPoint and DrawDice, so that what was drawn can be put
+    // on screen without further request.
+    void SetDrawnHandler(std::function<void()> Handler) { Drawn = std::move(Handler); }
 
     // How a picture is combined with the board pixels it is copied onto.
     using TCopyMode = ::TCopyMode;
@@ -54,12 +60,14 @@ public:
     // pixel (X, Y); parts off the board are clipped.
     void CopyToBoard(const QImage& Picture, int X, int Y, TCopyMode Mode = TCopyMode::Copy);
     // The same for one of the painter's own pictures: the drag feedback's copies.
-    void CopyToBoard(TBoardPicture Which, int X, int Y, TCopyMode Mode);
+    void CopyToBoard(TBoardPicture Which, std::int16_t X, std::int16_t Y, TCopyMode Mode) override;
     // Copies the board's device pixels from board pixel (X, Y) on, Picture's size, into Picture
     // (RGB32, at the painter's ratio). Pixels off the board come out white.
     void CopyFromBoard(int X, int Y, QImage& Picture) const;
     // The same into SaveImage: what lies under a dragged stone.
-    void CopyBoardToSaveImage(int X, int Y) { CopyFromBoard(X, Y, SavePicture); }
+    void CopyBoardToSaveImage(std::int16_t X, std::int16_t Y) override {
+        CopyFromBoard(X, Y, SavePicture);
+    }
     const QImage& Picture(TBoardPicture Which) const;
 
     const QImage& Image() const { return Board; }
@@ -77,12 +85,6 @@ public:
     const QImage& MaskImage() const;
     // Dice(1) .. Dice(6) are the pictures "Dice1" .. "Dice6".
     const QImage& Dice(int Value) const;
-    const QImage& Dice1() const { return Dice(1); }
-    const QImage& Dice2() const { return Dice(2); }
-    const QImage& Dice3() const { return Dice(3); }
-    const QImage& Dice4() const { return Dice(4); }
-    const QImage& Dice5() const { return Dice(5); }
-    const QImage& Dice6() const { return Dice(6); }
     QImage& SaveImage() { return SavePicture; }
     const QImage& SaveImage() const { return SavePicture; }
 
@@ -94,6 +96,8 @@ public:
 
 private:
     void MakePictures();
+    // DrawPoint without telling that something was drawn (DrawBoard tells once at its end).
+    void PaintPoint(std::int16_t P);
     int Device(int Logical) const;
     // Records a change given in device pixels, as the board pixels that hold it.
     void MarkDeviceChanged(const QRect& Rect);
@@ -105,8 +109,10 @@ private:
     // Copies Picture's device pixels to the board with its corner at board pixel (X, Y),
     // clipped to the board and to Clip (device pixels) when given; records the change.
     void Stamp(const QImage& Picture, int X, int Y, TBlit Mode, const QRect& Clip = {});
+    void NotifyDrawn() const;
 
     const TGame& Game;
+    std::function<void()> Drawn;
     qreal Ratio = 1;
     bool DiceShown = false;
     QImage Board;

@@ -158,14 +158,20 @@ QImage TraySprite(TColor Color, qreal Ratio) {
 }
 
 QImage ColumnPicture(bool Top, const QColor& Colour, qreal Ratio) {
-    QImage Picture = NewPicture(ColumnWidth, 226, Ratio, TBoardPainter::Aqua);
+    QImage Picture = NewPicture(ColumnWidth, HalfHeight, Ratio, TBoardPainter::Aqua);
     QPainter Painter;
-    Begin(Painter, Picture, ColumnWidth, 226);
+    Begin(Painter, Picture, ColumnWidth, HalfHeight);
     // The outlined triangle's base reaches one pixel past the column and past y = 451 on the
     // board; the picture's edges cut that off, so the next column and y = 452 stay untouched.
     if (Top)
-        FillPolygon(Painter, QPolygon({QPoint(0, 0), QPoint(40, 0), QPoint(20, 200)}), Colour);
+        FillPolygon(
+            Painter,
+            QPolygon({QPoint(0, 0), QPoint(ColumnWidth, 0), QPoint(ColumnWidth / 2, BandTop)}),
+            Colour);
     else
-        FillPolygon(Painter, QPolygon({QPoint(0, 226), QPoint(40, 226), QPoint(20, 26)}), Colour);
+        FillPolygon(Painter,
+                    QPolygon({QPoint(0, HalfHeight), QPoint(ColumnWidth, HalfHeight),
+                              QPoint(ColumnWidth / 2, BandBottom + 1 - BottomHalfTop)}),
+                    Colour);
     return Picture;
 }

@@ -6,6 +6,7 @@
 #include "DialogLook.h"
 #include "HelpWindow.h"
 #include "PanelLook.h"
+#include "WindowAccessible.h"
 #include "WindowPictures.h"
 #include "WinnerDialog.h"
 #include "ui_MainForm.h"
@@ -38,44 +39,45 @@ private:
     bool Running;
 };
 
-} // namespace
-
-void InitDicewoodResources() {
-    static const bool Done = [] {
-        Q_INIT_RESOURCE(window);
-        Q_INIT_RESOURCE(help);
-        return true;
-    }();
-    (void)Done;
-}
-
-TMainForm::TMainForm(std::optional<TSettingsFiles> SettingsFiles, QWidget* Parent)
-    : QWidget(Parent), Ui(std::make_unique<Ui::TMainForm>()),
-      Files(SettingsFiles ? *SettingsFiles
-                          : LocateSettingsFiles(QCoreApplication::applicationFilePath())),
-      BoardPainter(std::make_unique<TBoardPainter>(TheGame, devicePixelRatio())) {
-    InitDicewoodResources();
-    // The panel's font, Arial, set before the controls exist so that each is made with it.
+// The form's widgets, made inside Form. The panel's font, Arial 12 pixels, is the form's before
+// the controls exist, so that each is made with it.
+std::unique_ptr<Ui::TMainForm> SetUpForm(QWidget* Form) {
+    InstallWindowAccessible();
     QFont PanelFont(ArialOrStandIn());
     PanelFont.setPixelSize(12);
-    setFont(PanelFont);
-    Ui->setupUi(this);
+    Form->setFont(PanelFont);
+    auto Made = std::make_unique<Ui::TMainForm>();
+    Made->setupUi(Form);
     // A child made after the boxes: deleted after them.
-    auto* FrameStyle = new TGroupFrameStyle(this);
-    Ui->Scores->setStyle(FrameStyle);
-    Ui->Moves->setStyle(FrameStyle);
+    auto* FrameStyle = new TGroupFrameStyle(Form);
+    Made->Scores->setStyle(FrameStyle);
+    Made->Moves->setStyle(FrameStyle);
     const std::pair<QAbstractButton*, TWindowPicture> Pictures[] = {
-        {Ui->NewBtn, TWindowPicture::New},
-        {Ui->AboutBtn, TWindowPicture::About},
-        {Ui->HelpBtn, TWindowPicture::Help},
-        {Ui->SpeedButton1, TWindowPicture::Quit},
-        {Ui->ClearBtn, TWindowPicture::Clear},
-        {Ui->SpeedButton2, TWindowPicture::Roll},
-        {Ui->VersusPCBtn, TWindowPicture::VersusPC},
-        {Ui->VersusHumanBtn, TWindowPicture::VersusHuman}};
+        {Made->NewBtn, TWindowPicture::New},
+        {Made->AboutBtn, TWindowPicture::About},
+        {Made->HelpBtn, TWindowPicture::Help},
+        {Made->SpeedButton1, TWindowPicture::Quit},
+        {Made->ClearBtn, TWindowPicture::Clear},
+        {Made->SpeedButton2, TWindowPicture::Roll},
+        {Made->VersusPCBtn, TWindowPicture::VersusPC},
+        {Made->VersusHumanBtn, TWindowPicture::VersusHuman}};
     for (const auto& [Button, Picture] : Pictures)
         Button->setIcon(WindowPictureIcon(Picture));
+    return Made;
+}
+
+} // namespace
+
+TMainForm::TMainForm(std::optional<TSettingsFiles> SettingsFiles, QWidget* Parent)
+    : QWidget(Parent), Ui(SetUpForm(this)),
+      Files(SettingsFiles ? *SettingsFiles
+                          : LocateSettingsFiles(QCoreApplication::applicationFilePath())),
+      BoardPainter(std::make_unique<TBoardPainter>(TheGame, devicePixelRatio())),
+      TheGame(*this, *BoardPainter, *Ui->Board) {
     Ui->Board->SetPainter(BoardPainter.get());
+    // What is drawn into the board picture shows in the window without further request: the
+    // changed parts are repainted at the next pass of the event loop.
+    BoardPainter->SetDrawnHandler([this] { Ui->Board->RepaintBoard(); });
     // The board runs the drag handlers and, on a double-click, the Roll command.
     Ui->Board->SetGame(&TheGame);
     // A single fixed frame with the system menu and minimise buttons, no maximise.
@@ -206,52 +208,8 @@ void TMainForm::SetRedWinsLabel(const std::string& Text) {
     Ui->RedWinsLbl->setText(QString::fromStdString(Text));
 }
 
-void TMainForm::ShowInformation(const std::string& Text) {
-    InformationBox(QString::fromStdString(Text));
-}
-
-void TMainForm::ShowWinner(const TWinnerTexts& Texts) {
-    WinnerBox(Texts);
-}
-
 TBoardWidget& TMainForm::Board() const {
     return *Ui->Board;
-}
-
-// What is drawn into the board picture shows in the window without further request: the
-// changed parts are repainted at the next pass of the event loop.
-void TMainForm::DrawBoard() {
-    BoardPainter->DrawBoard();
-    Ui->Board->UpdateChanged();
-}
-
-void TMainForm::DrawPoint(std::int16_t P) {
-    BoardPainter->DrawPoint(P);
-    Ui->Board->UpdateChanged();
-}
-
-void TMainForm::DrawDice() {
-    BoardPainter->DrawDice();
-    Ui->Board->UpdateChanged();
-}
-
-// The drag feedback's copies; the board widget puts them on screen itself, at once.
-void TMainForm::CopyToBoard(TBoardPicture Picture, std::int16_t X, std::int16_t Y, TCopyMode Mode) {
-    BoardPainter->CopyToBoard(Picture, X, Y, Mode);
-}
-
-void TMainForm::CopyBoardToSaveImage(std::int16_t X, std::int16_t Y) {
-    BoardPainter->CopyBoardToSaveImage(X, Y);
-}
-
-void TMainForm::RepaintBoard() {
-    Ui->Board->UpdateChanged();
-}
-
-// Changes already handed to the widget wait for the event loop, so the whole picture is put
-// on screen; it is one image copy.
-void TMainForm::RepaintBoardNow() {
-    Ui->Board->repaint();
 }
 
 void TMainForm::SetTimer1Enabled(bool Enabled) {
@@ -264,8 +222,9 @@ void TMainForm::SetTimer1Enabled(bool Enabled) {
 
 // --- The modal boxes ---
 
-void TMainForm::InformationBox(const QString& Text) {
-    QMessageBox::information(this, QApplication::applicationName(), Text, QMessageBox::Ok);
+void TMainForm::ShowInformation(const std::string& Text) {
+    QMessageBox::information(this, QApplication::applicationName(), QString::fromStdString(Text),
+                             QMessageBox::Ok);
 }
 
 bool TMainForm::QuestionBox(const QString& Text) {
@@ -278,7 +237,7 @@ void TMainForm::ErrorBox(const QString& Text) {
     QMessageBox::warning(this, QApplication::applicationName(), Text, QMessageBox::Ok);
 }
 
-void TMainForm::WinnerBox(const TWinnerTexts& Texts) {
+void TMainForm::ShowWinner(const TWinnerTexts& Texts) {
     TWinner Winner(this);
     Winner.SetTexts(Texts);
     Winner.exec();

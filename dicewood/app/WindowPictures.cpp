@@ -9,7 +9,7 @@
 #include "pictures/clear.xpm"
 #include "pictures/clear@2x.xpm"
 #include "pictures/dicewood.xpm"
-#include "pictures/dicewood64.xpm"
+#include "pictures/dicewood@2x.xpm"
 #include "pictures/help.xpm"
 #include "pictures/help@2x.xpm"
 #include "pictures/new.xpm"
@@ -57,5 +57,5 @@ QIcon WindowPictureIcon(TWindowPicture Picture) {
 }
 
 QIcon ProgramIcon() {
-    return Icon(dicewood_xpm, dicewood64_xpm);
+    return Icon(dicewood_xpm, dicewood_2x_xpm);
 }
