@@ -119,6 +119,59 @@ TEST(DragCursorsAtRatio, AreTheHandsAtTwiceTheirSize) {
     }
 }
 
+// Ratio 1 draws every pixel as the drawing before pictures came at any ratio did: the PNGs in
+// tests/data are what dicewood-probe drew from the .case files of the same name back then.
+TEST(BoardAtRatioOne, DrawsThePixelsOfBefore) {
+    struct TCase {
+        const char* Name;
+        void (*Draw)(TGame&, TBoardPainter&);
+    };
+    const TCase Cases[] = {
+        {"draw-start",
+         [](TGame& Game, TBoardPainter& Painter) {
+             Game.NewGame();
+             Game.Rolls[1] = TRollRec{3, false};
+             Game.Rolls[2] = TRollRec{5, false};
+             Painter.DrawBoard();
+             Painter.DrawDice();
+             Game.Highlight = true;
+             Painter.DrawPoint(RedBar);
+             Painter.DrawPoint(RedTray);
+         }},
+        {"draw-crowded",
+         [](TGame& Game, TBoardPainter& Painter) {
+             for (TPointRec& Point : Game.Points)
+                 Point = TPointRec{};
+             Game.Points[RedTray] = TPointRec{RedColor, 4};
+             Game.Points[BlueBar] = TPointRec{BlueColor, 1};
+             Game.Points[RedBar] = TPointRec{RedColor, 1};
+             Game.Points[13] = TPointRec{RedColor, 6};
+             Game.Points[6] = TPointRec{RedColor, 4};
+             Game.Points[BlueTray] = TPointRec{BlueColor, 3};
+             Game.Points[12] = TPointRec{BlueColor, 11};
+             Game.Rolls[1] = TRollRec{6, false};
+             Game.Rolls[2] = TRollRec{2, false};
+             Game.BlueTurn = true;
+             Painter.DrawBoard();
+             Painter.DrawDice();
+             Game.Highlight = true;
+             for (const std::int16_t P : {std::int16_t{5}, std::int16_t{20}, BlueBar, BlueTray})
+                 Painter.DrawPoint(P);
+         }},
+    };
+    for (const TCase& Case : Cases) {
+        TFakeWindow Window;
+        TGame Game(Window);
+        TBoardPainter Painter(Game);
+        Case.Draw(Game, Painter);
+        const QImage Before =
+            QImage(QStringLiteral(DICEWOOD_TEST_DATA_DIR "/%1.png").arg(Case.Name))
+                .convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(Before.isNull()) << Case.Name;
+        EXPECT_EQ(Painter.Image(), Before) << Case.Name;
+    }
+}
+
 class BoardRatioTest : public TGameFixture, public ::testing::WithParamInterface<qreal> {
 protected:
     qreal Ratio = GetParam();

@@ -1,13 +1,6 @@
 # Runs "dicewood-probe draw" on a case and checks the PNG it writes, at ratio 1 and with a
 # "scale" line, then on broken cases.
 # Called with -DPROBE=<path of dicewood-probe> -DDATA=<tests/data> -DOUT=<a folder to write>.
-set(Png "${OUT}/probe-draw.png")
-file(REMOVE "${Png}")
-execute_process(COMMAND "${PROBE}" draw "${Png}" INPUT_FILE "${DATA}/draw-start.case"
-                RESULT_VARIABLE Status ERROR_VARIABLE Errors)
-if(NOT Status EQUAL 0)
-    message(FATAL_ERROR "draw failed (${Status}): ${Errors}")
-endif()
 # A PNG's header: the signature, then the IHDR chunk with width and height (4 bytes each).
 function(expect_png_size Path HexSize What)
     file(READ "${Path}" Header LIMIT 24 HEX)
@@ -17,25 +10,30 @@ function(expect_png_size Path HexSize What)
         message(FATAL_ERROR "not a ${What} PNG: ${Header}")
     endif()
 endfunction()
-expect_png_size("${Png}" "00000231000001c5" "561 x 453")
 
-# The same case at ratios 2 and 1.5: the picture has that many device pixels.
+# The case as it is, then with a scale line: the picture has that many device pixels.
 file(READ "${DATA}/draw-start.case" Start)
-foreach(Scale 2 1.5)
-    string(REPLACE "\nend" "\nscale ${Scale}\nend" Scaled "${Start}")
+foreach(Scale IN ITEMS 1 2 1.5)
+    if(Scale STREQUAL "1")
+        set(Scaled "${Start}")
+        set(Size "00000231000001c5" "561 x 453")
+    else()
+        string(REPLACE "\nend" "\nscale ${Scale}\nend" Scaled "${Start}")
+        if(Scale STREQUAL "2")
+            set(Size "000004620000038a" "1122 x 906")
+        else()
+            set(Size "0000034a000002a8" "842 x 680")
+        endif()
+    endif()
     file(WRITE "${OUT}/probe-draw-${Scale}.case" "${Scaled}")
-    set(ScaledPng "${OUT}/probe-draw-${Scale}.png")
-    file(REMOVE "${ScaledPng}")
-    execute_process(COMMAND "${PROBE}" draw "${ScaledPng}" INPUT_FILE "${OUT}/probe-draw-${Scale}.case"
+    set(Png "${OUT}/probe-draw-${Scale}.png")
+    file(REMOVE "${Png}")
+    execute_process(COMMAND "${PROBE}" draw "${Png}" INPUT_FILE "${OUT}/probe-draw-${Scale}.case"
                     RESULT_VARIABLE Status ERROR_VARIABLE Errors)
     if(NOT Status EQUAL 0)
         message(FATAL_ERROR "draw at scale ${Scale} failed (${Status}): ${Errors}")
     endif()
-    if(Scale STREQUAL "2")
-        expect_png_size("${ScaledPng}" "000004620000038a" "1122 x 906")
-    else()
-        expect_png_size("${ScaledPng}" "0000034a000002a8" "842 x 680")
-    endif()
+    expect_png_size("${Png}" ${Size})
 endforeach()
 
 foreach(Bad "0.5" "4.5" "2x" "")
