@@ -47,21 +47,31 @@ TBoardPainter::TBoardPainter(const TGame& TheGame, qreal DeviceRatio)
 }
 
 void TBoardPainter::MakePictures() {
-    // Kinds: 0 grey (odd points), 1 silver (even points), 2 white (highlighted).
-    for (const bool Top : {false, true})
-        for (int Kind = 0; Kind < 3; ++Kind)
-            Columns[ColumnOf(Top, Kind)] = ColumnPicture(Top,
-                                                         Kind == 0   ? Grey
-                                                         : Kind == 1 ? Silver
-                                                                     : White,
-                                                         Ratio);
-    for (const TColor Color : {RedColor, BlueColor}) {
-        StoneSprites[SpriteOf(Color)] = StoneSprite(Color, Ratio);
-        TraySprites[SpriteOf(Color)] = TraySprite(Color, Ratio);
-    }
+    // Each is painted again at its first use.
+    for (QImage& Picture : Columns)
+        Picture = QImage();
+    for (QImage& Picture : StoneSprites)
+        Picture = QImage();
+    for (QImage& Picture : TraySprites)
+        Picture = QImage();
     RedStonePicture = BlueStonePicture = MaskPicture = QImage();
     for (QImage& Die : DicePictures)
         Die = QImage();
+}
+
+const QImage& TBoardPainter::Column(bool Top, int Kind) {
+    // Kinds: 0 grey (odd points), 1 silver (even points), 2 white (highlighted).
+    QImage& Picture = Columns[ColumnOf(Top, Kind)];
+    if (Picture.isNull())
+        Picture = ColumnPicture(Top, Kind == 0 ? Grey : Kind == 1 ? Silver : White, Ratio);
+    return Picture;
+}
+
+const QImage& TBoardPainter::Sprite(TColor Color, bool Tray) {
+    QImage& Picture = (Tray ? TraySprites : StoneSprites)[SpriteOf(Color)];
+    if (Picture.isNull())
+        Picture = Tray ? TraySprite(Color, Ratio) : StoneSprite(Color, Ratio);
+    return Picture;
 }
 
 void TBoardPainter::SetDevicePixelRatio(qreal NewRatio) {
@@ -268,9 +278,9 @@ void TBoardPainter::PaintPoint(std::int16_t P) {
     } else {
         const int Kind = Game.Highlight ? 2 : (P % 2 != 0 ? 0 : 1);
         // Within the column's own device pixels, whatever the rounding of the ratio.
-        const QRect Column(QPoint(Device(X), Device(Y0)),
+        const QRect Within(QPoint(Device(X), Device(Y0)),
                            QPoint(Device(X + ColumnWidth) - 1, Device(Y0 + HalfHeight) - 1));
-        Stamp(Columns[ColumnOf(InTopHalf(P), Kind)], X, Y0, TBlit::Copy, Column);
+        Stamp(Column(InTopHalf(P), Kind), X, Y0, TBlit::Copy, Within);
     }
     DrawStones(P);
 }
@@ -282,12 +292,12 @@ void TBoardPainter::DrawStones(std::int16_t P) {
         return;
     for (std::int16_t N = 1; N <= Point.Count; ++N) {
         const TBoardXY At = StoneToXY(Game, P, N);
-        Stamp(StoneSprites[SpriteOf(Point.Color)], At.X, At.Y, TBlit::Over);
+        Stamp(Sprite(Point.Color, false), At.X, At.Y, TBlit::Over);
     }
 }
 
 void TBoardPainter::DrawStone(int X, int Y, TColor Color) {
-    Stamp(StoneSprites[SpriteOf(Color)], X, Y, TBlit::Over);
+    Stamp(Sprite(Color, false), X, Y, TBlit::Over);
 }
 
 void TBoardPainter::DrawHomeStones(std::int16_t P) {
@@ -302,7 +312,7 @@ void TBoardPainter::DrawHomeStones(std::int16_t P) {
     const std::int16_t Count = Game.Points[Tray].Count;
     for (std::int16_t I = 1; I <= Count; ++I) {
         const TBoardXY At = TrayStoneXY(Game, Tray, I);
-        Stamp(TraySprites[SpriteOf(BlueSide ? BlueColor : RedColor)], At.X, At.Y, TBlit::Over);
+        Stamp(Sprite(BlueSide ? BlueColor : RedColor, true), At.X, At.Y, TBlit::Over);
     }
 }
 

@@ -95,7 +95,12 @@ public:
     static void PaintStone(QPainter& Painter, int X, int Y, TColor Color);
 
 private:
+    // Forgets the pictures; each is painted at its first use, at the painter's ratio.
     void MakePictures();
+    // A point's half column, top or bottom, of kind 0 grey, 1 silver, 2 white.
+    const QImage& Column(bool Top, int Kind);
+    // The stone, or the tray slice, of a colour.
+    const QImage& Sprite(TColor Color, bool Tray);
     // DrawPoint without telling that something was drawn (DrawBoard tells once at its end).
     void PaintPoint(std::int16_t P);
     int Device(int Logical) const;
@@ -121,8 +126,8 @@ private:
     QImage SavePicture;
     mutable QImage RedStonePicture, BlueStonePicture, MaskPicture;
     mutable std::array<QImage, 6> DicePictures;
-    // The stone and the tray slice, painted once per colour (Red, Blue) on transparency:
-    // stamping them gives the same pixels as painting the ellipses, several times faster.
+    // The stone and the tray slice per colour (Red, Blue) on transparency: stamping them gives
+    // the same pixels as painting the ellipses, several times faster.
     std::array<QImage, 2> StoneSprites, TraySprites;
     // The half columns of the points, bottom then top, each grey, silver and white.
     std::array<QImage, 6> Columns;

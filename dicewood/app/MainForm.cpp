@@ -84,7 +84,6 @@ TMainForm::TMainForm(std::optional<TSettingsFiles> SettingsFiles, QWidget* Paren
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setWindowIcon(ProgramIcon());
 
     connect(Ui->NewBtn, &QPushButton::clicked, this, &TMainForm::NewBtnClick);
     connect(Ui->AboutBtn, &QPushButton::clicked, this, &TMainForm::AboutBtnClick);

@@ -4,19 +4,23 @@
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QPainter>
+#include <QStringList>
 #include <QStyleOption>
 
 #include <algorithm>
 #include <array>
 
 QString ArialOrStandIn() {
+    // The installed families as they are: QFontDatabase::hasFamily would ask fontconfig what
+    // each name stands for, the slow search this avoids.
+    const QStringList Installed = QFontDatabase::families();
     const QString Arial = QStringLiteral("Arial");
-    if (QFontDatabase::hasFamily(Arial))
+    if (Installed.contains(Arial, Qt::CaseInsensitive))
         return Arial;
     static const std::array<const char*, 6> StandIns = {
         "Liberation Sans", "Arimo", "Albany AMT", "Albany", "Nimbus Sans", "Nimbus Sans L"};
     for (const char* Name : StandIns)
-        if (QFontDatabase::hasFamily(QString::fromLatin1(Name)))
+        if (Installed.contains(QLatin1String(Name), Qt::CaseInsensitive))
             return QString::fromLatin1(Name);
     return Arial;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "WindowPictures.h"
 
+#include <QGuiApplication>
 #include <QPixmap>
 
 // The picture files are C arrays.
@@ -25,10 +26,12 @@
 
 namespace {
 
+// The 2x picture is read only when a screen has a pixel ratio above 1.
 QIcon Icon(const char* const* Small, const char* const* Large) {
     QIcon Result;
     Result.addPixmap(QPixmap(Small));
-    Result.addPixmap(QPixmap(Large));
+    if (qApp->devicePixelRatio() > 1)
+        Result.addPixmap(QPixmap(Large));
     return Result;
 }
 

@@ -220,7 +220,7 @@ bool Measure(const char* Platform, const TEnvironment& Environment, int Runs, us
                 Stats[0].Min / Stats[1].Min);
     std::printf("  dicewood / empty window: %.2f x (median)\n", Stats[0].Median / Stats[2].Median);
     std::printf("SUMMARY\tDicewood exec to first frame (%s)\t%.1f ms\tlabelled-button window "
-                "%.1f ms\t%.2f x\t<= 1.1 x\t%s\n",
+                "%.1f ms\t%.3f x\t<= 1.1 x\t%s\n",
                 Platform, Stats[0].Median, Stats[1].Median, Ratio, Ratio <= 1.1 ? "met" : "MISSED");
     return true;
 }
