@@ -43,10 +43,10 @@ TBoardPainter::TBoardPainter(const TGame& TheGame, qreal DeviceRatio)
     : Game(TheGame), Ratio(DeviceRatio) {
     Board = NewPicture(BoardWidth, BoardHeight, Ratio, White);
     SavePicture = NewPicture(StoneSize, StoneSize, Ratio, White);
-    MakePictures();
+    ForgetPictures();
 }
 
-void TBoardPainter::MakePictures() {
+void TBoardPainter::ForgetPictures() {
     // Each is painted again at its first use.
     for (QImage& Picture : Columns)
         Picture = QImage();
@@ -96,7 +96,7 @@ void TBoardPainter::SetDevicePixelRatio(qreal NewRatio) {
     };
     Board = Resized(Board, BoardWidth, BoardHeight);
     SavePicture = Resized(SavePicture, StoneSize, StoneSize);
-    MakePictures();
+    ForgetPictures();
     AllChanged = true;
     Changed = QRegion();
 }
@@ -238,10 +238,6 @@ void TBoardPainter::Stamp(const QImage& Picture, int X, int Y, TBlit Mode, const
         }
     }
     MarkDeviceChanged(Target);
-}
-
-void TBoardPainter::PaintStone(QPainter& Painter, int X, int Y, TColor Color) {
-    PaintStoneShape(Painter, X, Y, Color);
 }
 
 void TBoardPainter::DrawBoard() {

@@ -5,7 +5,6 @@
 
 #include <QColor>
 #include <QImage>
-#include <QPainter>
 #include <QRect>
 #include <QRegion>
 
@@ -91,12 +90,9 @@ public:
     // The colours of the board.
     static const QColor Aqua, Black, Grey, Silver, White, Fuchsia, Maroon, Blue, Navy;
 
-    // Paints the stone shape into any picture: the rim ellipse below, the face above it.
-    static void PaintStone(QPainter& Painter, int X, int Y, TColor Color);
-
 private:
     // Forgets the pictures; each is painted at its first use, at the painter's ratio.
-    void MakePictures();
+    void ForgetPictures();
     // A point's half column, top or bottom, of kind 0 grey, 1 silver, 2 white.
     const QImage& Column(bool Top, int Kind);
     // The stone, or the tray slice, of a colour.
