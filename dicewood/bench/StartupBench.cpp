@@ -199,13 +199,20 @@ bool Measure(const char* Platform, const TEnvironment& Environment, int Runs, us
             return false;
         }
     }
-    for (int Run = 0; Run < Runs; ++Run)
+    // Dicewood against the button window of the same round: a burst of load from elsewhere
+    // falls on both, so the median of these ratios holds better than the ratio of medians.
+    std::vector<double> RoundRatios;
+    for (int Run = 0; Run < Runs; ++Run) {
+        std::optional<long long> Round[ProgramCount];
         for (std::size_t I = 0; I < ProgramCount; ++I) {
             usleep(Pause);
-            if (const auto Ns =
-                    TimeFirstFrame(Programs[I].Path, Programs[I].Argument, Environment.Get()))
-                Times[I].push_back(*Ns);
+            Round[I] = TimeFirstFrame(Programs[I].Path, Programs[I].Argument, Environment.Get());
+            if (Round[I])
+                Times[I].push_back(*Round[I]);
         }
+        if (Round[0] && Round[1])
+            RoundRatios.push_back(static_cast<double>(*Round[0]) / static_cast<double>(*Round[1]));
+    }
     std::printf("start to first painted frame, %s, %d runs each\n", Platform, Runs);
     TStats Stats[ProgramCount];
     for (std::size_t I = 0; I < ProgramCount; ++I) {
@@ -215,9 +222,13 @@ bool Measure(const char* Platform, const TEnvironment& Environment, int Runs, us
         std::printf("  %-24s median %7.2f ms   min %7.2f ms\n", Programs[I].Name, Stats[I].Median,
                     Stats[I].Min);
     }
-    const double Ratio = Stats[0].Median / Stats[1].Median;
-    std::printf("  dicewood / labelled-button window: %.2f x (median), %.2f x (min)\n", Ratio,
-                Stats[0].Min / Stats[1].Min);
+    if (RoundRatios.empty())
+        return false;
+    std::sort(RoundRatios.begin(), RoundRatios.end());
+    const double Ratio = RoundRatios[RoundRatios.size() / 2];
+    std::printf("  dicewood / labelled-button window: %.3f x (median of the rounds' ratios), "
+                "%.3f x (medians), %.3f x (minima)\n",
+                Ratio, Stats[0].Median / Stats[1].Median, Stats[0].Min / Stats[1].Min);
     std::printf("  dicewood / empty window: %.2f x (median)\n", Stats[0].Median / Stats[2].Median);
     std::printf("SUMMARY\tDicewood exec to first frame (%s)\t%.1f ms\tlabelled-button window "
                 "%.1f ms\t%.3f x\t<= 1.1 x\t%s\n",
