@@ -1,7 +1,9 @@
 #include "CellText.h"
 
+#include <algorithm>
 #include <cassert>
 #include <charconv>
+#include <climits>
 #include <cstdio>
 #include <ctime>
 #include <cwchar>
@@ -104,7 +106,8 @@ std::u16string DecodeName(std::string_view Bytes) {
 
 ShortenedText ShortenCellText(std::u16string_view Text, int ColumnWidth,
                               const std::function<int(std::size_t)>& PrefixWidth) {
-    const int Limit = ColumnWidth - 8;
+    // Clamped, so that no width can overflow the subtraction.
+    const int Limit = std::max(ColumnWidth, INT_MIN + 8) - 8;
     if (Text.empty() || PrefixWidth(Text.size()) <= Limit)
         return ShortenedText{Text.size(), false};
 

@@ -74,9 +74,16 @@ int FillFileList(const std::string& Directory, std::vector<FileItem>& Rows, std:
     // Read the names first; the directory read is sequential, the looking-at is not.
     std::vector<Entry> Entries;
     const std::size_t Room = MaxRows > Rows.size() ? MaxRows - Rows.size() : 0;
+    // readdir gives no entry both at the end and on an error; errno tells them apart.
+    int ReadError = 0;
     try {
-        errno = 0;
-        while (const dirent* Found = readdir(Dir.get())) {
+        for (;;) {
+            errno = 0;
+            const dirent* Found = readdir(Dir.get());
+            if (Found == nullptr) {
+                ReadError = errno;
+                break;
+            }
             if (Found->d_type == DT_DIR)
                 continue;
             Entries.push_back(Entry{Found->d_name, Found->d_type});
@@ -91,7 +98,7 @@ int FillFileList(const std::string& Directory, std::vector<FileItem>& Rows, std:
         Looked.resize(Entries.size());
         Keep.resize(Entries.size());
     } catch (const std::bad_alloc&) {
-        return 0;
+        return ReadError;
     }
 
     const unsigned Threads = ListingThreads(Entries.size());
@@ -124,7 +131,7 @@ int FillFileList(const std::string& Directory, std::vector<FileItem>& Rows, std:
     Looked.resize(Kept);
     if (Rows.empty()) {
         Rows = std::move(Looked);
-        return 0;
+        return ReadError;
     }
     for (FileItem& Item : Looked) {
         try {
@@ -133,5 +140,5 @@ int FillFileList(const std::string& Directory, std::vector<FileItem>& Rows, std:
             break;
         }
     }
-    return 0;
+    return ReadError;
 }

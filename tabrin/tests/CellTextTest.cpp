@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <clocale>
 #include <cstdlib>
 #include <random>
@@ -136,6 +137,8 @@ TEST(ShortenCellText, DropsCharactersWhileWiderThanTheColumnLessEight) {
         {u"A", 7, u"..."},   // narrower than 8 pixels: nothing is left
         {u"ABCDEFGH", 0, u"..."},
         {u"ABC", -20, u"..."},
+        {u"ABC", INT_MIN, u"..."}, // a width with nothing below it to subtract from
+        {u"", INT_MIN, u""},
         {u"", 0, u""},
     };
     for (const Case& C : Cases)
