@@ -29,7 +29,8 @@ int Device(int Logical, qreal Ratio) {
     return DeviceCoordinate(Logical, Ratio);
 }
 
-// The start position with dice and two marked places, as the probe's sample case draws it.
+// The start position with dice and two marked places, as the probe draws its sample case
+// data/draw-start.case.
 void DrawStartWithDice(TGame& Game, TBoardPainter& Painter) {
     Game.NewGame();
     Game.Rolls[1] = TRollRec{3, false};
@@ -39,11 +40,10 @@ void DrawStartWithDice(TGame& Game, TBoardPainter& Painter) {
     Game.Highlight = true;
     Painter.DrawPoint(RedBar);
     Painter.DrawPoint(RedTray);
-    Painter.DrawPoint(20);
     Game.Highlight = false;
 }
 
-// A late position: tall stacks, both bars and both trays in use.
+// A late position: tall stacks, both bars and both trays in use, a top point marked.
 void DrawCrowded(TGame& Game, TBoardPainter& Painter) {
     for (TPointRec& Point : Game.Points)
         Point = TPointRec{};
@@ -55,6 +55,9 @@ void DrawCrowded(TGame& Game, TBoardPainter& Painter) {
     Game.Points[BlueBar] = TPointRec{BlueColor, 1};
     Game.Points[BlueTray] = TPointRec{BlueColor, 3};
     Painter.DrawBoard();
+    Game.Highlight = true;
+    Painter.DrawPoint(20);
+    Game.Highlight = false;
 }
 
 using TDrawing = void (*)(TGame&, TBoardPainter&);
@@ -127,17 +130,7 @@ TEST(BoardAtRatioOne, DrawsThePixelsOfBefore) {
         void (*Draw)(TGame&, TBoardPainter&);
     };
     const TCase Cases[] = {
-        {"draw-start",
-         [](TGame& Game, TBoardPainter& Painter) {
-             Game.NewGame();
-             Game.Rolls[1] = TRollRec{3, false};
-             Game.Rolls[2] = TRollRec{5, false};
-             Painter.DrawBoard();
-             Painter.DrawDice();
-             Game.Highlight = true;
-             Painter.DrawPoint(RedBar);
-             Painter.DrawPoint(RedTray);
-         }},
+        {"draw-start", &DrawStartWithDice},
         {"draw-crowded",
          [](TGame& Game, TBoardPainter& Painter) {
              for (TPointRec& Point : Game.Points)
@@ -374,7 +367,6 @@ TEST_P(BoardRatioTest, MadeAgainAtAnotherRatio) {
     Game.Highlight = true;
     Moving.DrawPoint(RedBar);
     Moving.DrawPoint(RedTray);
-    Moving.DrawPoint(20);
     Game.Highlight = false;
     EXPECT_EQ(Moving.Image(), AtOne);
     // Without dice shown, Redraw shows none.
