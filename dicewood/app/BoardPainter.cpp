@@ -1,61 +1,14 @@
 #include "BoardPainter.h"
 
-#include <QPen>
-#include <QString>
+#include "BoardPictures.h"
 
+#include <algorithm>
 #include <cassert>
+#include <cmath>
 
 namespace {
 
 const QRect BoardRect(0, 0, BoardWidth, BoardHeight);
-
-// Decodes the picture into Slot unless that was done before.
-const QImage& LoadPicture(QImage& Slot, const QString& Name, int Width, int Height) {
-    if (!Slot.isNull())
-        return Slot;
-    QImage Picture(QStringLiteral(":/dicewood/pictures/") + Name + QStringLiteral(".xpm"));
-    assert(!Picture.isNull() && Picture.width() == Width && Picture.height() == Height);
-    if (Picture.isNull()) {
-        // A broken build shows a plain box rather than crashing.
-        Picture = QImage(Width, Height, QImage::Format_RGB32);
-        Picture.fill(Qt::black);
-    }
-    Slot = Picture.convertToFormat(QImage::Format_RGB32);
-    return Slot;
-}
-
-// A 38 x 38 picture, transparent but for what Paint draws into it.
-template <typename TPaint> QImage Sprite(TPaint&& Paint) {
-    QImage Picture(StoneSize, StoneSize, QImage::Format_ARGB32_Premultiplied);
-    Picture.fill(Qt::transparent);
-    QPainter Painter(&Picture);
-    Painter.setRenderHint(QPainter::Antialiasing, false);
-    Paint(Painter);
-    return Picture;
-}
-
-// A point's half column, 40 x 226: the aqua background and the triangle, base at the board's
-// edge and apex towards the band (y = 200 on the board for the top, y = 252 for the bottom).
-QImage PaintColumn(bool Top, const QColor& Colour) {
-    QImage Picture(ColumnWidth, HalfHeight, QImage::Format_RGB32);
-    Picture.fill(TBoardPainter::Aqua);
-    QPainter Painter(&Picture);
-    Painter.setRenderHint(QPainter::Antialiasing, false);
-    Painter.setPen(QPen(Colour, 1));
-    Painter.setBrush(Colour);
-    // The outlined triangle's base reaches one pixel past the column and past y = 451 on the
-    // board; the picture's edges cut that off, so the next column and y = 452 stay untouched.
-    if (Top) {
-        const QPoint Corners[3] = {{0, 0}, {ColumnWidth, 0}, {ColumnWidth / 2, BandTop}};
-        Painter.drawPolygon(Corners, 3);
-    } else {
-        const QPoint Corners[3] = {{0, HalfHeight},
-                                   {ColumnWidth, HalfHeight},
-                                   {ColumnWidth / 2, BandBottom + 1 - BottomHalfTop}};
-        Painter.drawPolygon(Corners, 3);
-    }
-    return Picture;
-}
 
 std::size_t ColumnOf(bool Top, int Kind) {
     return static_cast<std::size_t>((Top ? 3 : 0) + Kind);
@@ -65,12 +18,13 @@ std::size_t SpriteOf(TColor Color) {
     return Color == RedColor ? 0 : 1;
 }
 
-// The solid ellipse inscribed in the box x1..x2-1, y1..y2-1. With a one-pixel outline it
-// touches all four sides of the box and is symmetric in it.
-void FillEllipse(QPainter& Painter, int X1, int Y1, int X2, int Y2, const QColor& Colour) {
-    Painter.setPen(QPen(Colour, 1));
-    Painter.setBrush(Colour);
-    Painter.drawEllipse(QRect(X1, Y1, X2 - X1 - 1, Y2 - Y1 - 1));
+// The pixels of Picture as 32-bit values (RGB32 or premultiplied ARGB32).
+const QImage& ThirtyTwoBit(const QImage& Picture, QImage& Converted) {
+    if (Picture.format() == QImage::Format_RGB32 ||
+        Picture.format() == QImage::Format_ARGB32_Premultiplied)
+        return Picture;
+    Converted = Picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return Converted;
 }
 
 } // namespace
@@ -85,50 +39,103 @@ const QColor TBoardPainter::Maroon(128, 0, 0);
 const QColor TBoardPainter::Blue(0, 0, 255);
 const QColor TBoardPainter::Navy(0, 0, 128);
 
-TBoardPainter::TBoardPainter(const TGame& TheGame)
-    : Game(TheGame), Board(BoardWidth, BoardHeight, QImage::Format_RGB32),
-      SavePicture(StoneSize, StoneSize, QImage::Format_RGB32) {
-    Board.fill(White);
-    SavePicture.fill(White);
+TBoardPainter::TBoardPainter(const TGame& TheGame, qreal DeviceRatio)
+    : Game(TheGame), Ratio(DeviceRatio) {
+    Board = NewPicture(BoardWidth, BoardHeight, Ratio, White);
+    SavePicture = NewPicture(StoneSize, StoneSize, Ratio, White);
+    ForgetPictures();
+}
+
+void TBoardPainter::ForgetPictures() {
+    // Each is painted again at its first use.
+    for (QImage& Picture : Columns)
+        Picture = QImage();
+    for (QImage& Picture : StoneSprites)
+        Picture = QImage();
+    for (QImage& Picture : TraySprites)
+        Picture = QImage();
+    RedStonePicture = BlueStonePicture = MaskPicture = QImage();
+    for (QImage& Die : DicePictures)
+        Die = QImage();
+}
+
+const QImage& TBoardPainter::Column(bool Top, int Kind) {
     // Kinds: 0 grey (odd points), 1 silver (even points), 2 white (highlighted).
-    for (const bool Top : {false, true})
-        for (int Kind = 0; Kind < 3; ++Kind)
-            Columns[ColumnOf(Top, Kind)] = PaintColumn(Top, Kind == 0   ? Grey
-                                                            : Kind == 1 ? Silver
-                                                                        : White);
-    for (const TColor Color : {RedColor, BlueColor}) {
-        const bool Red = Color == RedColor;
-        StoneSprites[SpriteOf(Color)] =
-            Sprite([Color](QPainter& Painter) { PaintStone(Painter, 0, 0, Color); });
-        // A tray slice: the rim on top, the face 6 pixels lower.
-        TraySprites[SpriteOf(Color)] = Sprite([Red](QPainter& Painter) {
-            FillEllipse(Painter, 0, 0, StoneSize, 32, Red ? Maroon : Navy);
-            FillEllipse(Painter, 0, 6, StoneSize, StoneSize, Red ? Fuchsia : Blue);
-        });
-    }
+    QImage& Picture = Columns[ColumnOf(Top, Kind)];
+    if (Picture.isNull())
+        Picture = ColumnPicture(Top, Kind == 0 ? Grey : Kind == 1 ? Silver : White, Ratio);
+    return Picture;
+}
+
+const QImage& TBoardPainter::Sprite(TColor Color, bool Tray) {
+    QImage& Picture = (Tray ? TraySprites : StoneSprites)[SpriteOf(Color)];
+    if (Picture.isNull())
+        Picture = Tray ? TraySprite(Color, Ratio) : StoneSprite(Color, Ratio);
+    return Picture;
+}
+
+void TBoardPainter::SetDevicePixelRatio(qreal NewRatio) {
+    if (NewRatio == Ratio)
+        return;
+    const qreal OldRatio = Ratio;
+    Ratio = NewRatio;
+    // Each new device pixel takes the old one at the same place on the board.
+    const auto Resized = [OldRatio, this](const QImage& Old, int Width, int Height) {
+        QImage New = NewPicture(Width, Height, Ratio, White);
+        const auto OldIndex = [OldRatio, this](int I, int Limit) {
+            return std::min(Limit - 1, static_cast<int>((I + 0.5) / Ratio * OldRatio));
+        };
+        for (int Y = 0; Y < New.height(); ++Y) {
+            const QRgb* From =
+                reinterpret_cast<const QRgb*>(Old.constScanLine(OldIndex(Y, Old.height())));
+            QRgb* To = reinterpret_cast<QRgb*>(New.scanLine(Y));
+            for (int X = 0; X < New.width(); ++X)
+                To[X] = From[OldIndex(X, Old.width())];
+        }
+        return New;
+    };
+    Board = Resized(Board, BoardWidth, BoardHeight);
+    SavePicture = Resized(SavePicture, StoneSize, StoneSize);
+    ForgetPictures();
+    AllChanged = true;
+    Changed = QRegion();
+}
+
+void TBoardPainter::Redraw() {
+    const bool Dice = DiceShown;
+    DrawBoard();
+    if (Dice)
+        DrawDice();
 }
 
 const QImage& TBoardPainter::RedStone() const {
-    return LoadPicture(RedStonePicture, QStringLiteral("RedStone"), StoneSize, StoneSize);
+    if (RedStonePicture.isNull())
+        RedStonePicture = StonePicture(RedColor, Ratio);
+    return RedStonePicture;
 }
 
 const QImage& TBoardPainter::BlueStone() const {
-    return LoadPicture(BlueStonePicture, QStringLiteral("BlueStone"), StoneSize, StoneSize);
+    if (BlueStonePicture.isNull())
+        BlueStonePicture = StonePicture(BlueColor, Ratio);
+    return BlueStonePicture;
 }
 
 const QImage& TBoardPainter::MaskImage() const {
-    return LoadPicture(MaskPicture, QStringLiteral("MaskImage"), StoneSize, StoneSize);
+    if (MaskPicture.isNull())
+        MaskPicture = ::MaskPicture(Ratio);
+    return MaskPicture;
 }
 
 const QImage& TBoardPainter::Dice(int Value) const {
     assert(Value >= 1 && Value <= 6);
-    return LoadPicture(DicePictures[static_cast<std::size_t>(Value - 1)],
-                       QStringLiteral("Dice%1").arg(Value), DieSize, DieSize);
+    QImage& Slot = DicePictures[static_cast<std::size_t>(Value - 1)];
+    if (Slot.isNull())
+        Slot = DiePicture(Value, Ratio);
+    return Slot;
 }
 
-void TBoardPainter::BeginPaint(QPainter& Painter) {
-    Painter.begin(&Board);
-    Painter.setRenderHint(QPainter::Antialiasing, false);
+int TBoardPainter::Device(int Logical) const {
+    return DeviceCoordinate(Logical, Ratio);
 }
 
 void TBoardPainter::NotifyDrawn() const {
@@ -141,6 +148,18 @@ void TBoardPainter::MarkChanged(const QRect& Rect) {
         Changed += Rect & BoardRect;
 }
 
+void TBoardPainter::MarkDeviceChanged(const QRect& Rect) {
+    if (Ratio == 1) {
+        MarkChanged(Rect);
+        return;
+    }
+    const int Left = static_cast<int>(std::floor(Rect.left() / Ratio));
+    const int Top = static_cast<int>(std::floor(Rect.top() / Ratio));
+    const int Right = static_cast<int>(std::ceil((Rect.right() + 1) / Ratio));
+    const int Bottom = static_cast<int>(std::ceil((Rect.bottom() + 1) / Ratio));
+    MarkChanged(QRect(QPoint(Left, Top), QPoint(Right - 1, Bottom - 1)));
+}
+
 QRegion TBoardPainter::TakeChanged() {
     QRegion Result = AllChanged ? QRegion(BoardRect) : Changed;
     Changed = QRegion();
@@ -148,53 +167,102 @@ QRegion TBoardPainter::TakeChanged() {
     return Result;
 }
 
-void TBoardPainter::Rectangle(QPainter& Painter, int X1, int Y1, int X2, int Y2, const QColor& Fill,
+void TBoardPainter::FillBoard(const QRect& Logical, const QColor& Colour) {
+    const QRect Target =
+        QRect(QPoint(Device(Logical.left()), Device(Logical.top())),
+              QPoint(Device(Logical.right() + 1) - 1, Device(Logical.bottom() + 1) - 1)) &
+        Board.rect();
+    const QRgb Value = Colour.rgb();
+    uchar* const Bits = Board.bits();
+    const qsizetype Line = Board.bytesPerLine();
+    for (int Y = Target.top(); Y <= Target.bottom(); ++Y) {
+        QRgb* Row = reinterpret_cast<QRgb*>(Bits + Y * Line);
+        std::fill(Row + Target.left(), Row + Target.right() + 1, Value);
+    }
+}
+
+void TBoardPainter::Rectangle(int X1, int Y1, int X2, int Y2, const QColor& Fill,
                               const QColor& Outline) {
     const QRect Box(QPoint(X1, Y1), QPoint(X2 - 1, Y2 - 1));
-    Painter.fillRect(Box, Fill);
+    FillBoard(Box, Fill);
     if (Outline != Fill) {
-        Painter.fillRect(QRect(X1, Y1, Box.width(), 1), Outline);
-        Painter.fillRect(QRect(X1, Y2 - 1, Box.width(), 1), Outline);
-        Painter.fillRect(QRect(X1, Y1, 1, Box.height()), Outline);
-        Painter.fillRect(QRect(X2 - 1, Y1, 1, Box.height()), Outline);
+        FillBoard(QRect(X1, Y1, Box.width(), 1), Outline);
+        FillBoard(QRect(X1, Y2 - 1, Box.width(), 1), Outline);
+        FillBoard(QRect(X1, Y1, 1, Box.height()), Outline);
+        FillBoard(QRect(X2 - 1, Y1, 1, Box.height()), Outline);
     }
     MarkChanged(Box);
 }
 
-void TBoardPainter::PaintStone(QPainter& Painter, int X, int Y, TColor Color) {
-    const bool Red = Color == RedColor;
-    FillEllipse(Painter, X, Y + 6, X + StoneSize, Y + StoneSize, Red ? Maroon : Navy);
-    FillEllipse(Painter, X, Y, X + StoneSize, Y + 32, Red ? Fuchsia : Blue);
+void TBoardPainter::Stamp(const QImage& Picture, int X, int Y, TBlit Mode, const QRect& Clip) {
+    QImage Converted;
+    const QImage& Source = ThirtyTwoBit(Picture, Converted);
+    const QPoint At(Device(X), Device(Y));
+    QRect Target = QRect(At, Source.size()) & Board.rect();
+    if (!Clip.isNull())
+        Target &= Clip;
+    if (Target.isEmpty())
+        return;
+    const int Width = Target.width();
+    const bool Opaque = Source.format() == QImage::Format_RGB32;
+    // Row addresses by arithmetic: one detach check for the whole copy.
+    uchar* const ToBits = Board.bits();
+    const uchar* const FromBits = Source.constBits();
+    const qsizetype ToLine = Board.bytesPerLine(), FromLine = Source.bytesPerLine();
+    for (int Row = Target.top(); Row <= Target.bottom(); ++Row) {
+        QRgb* __restrict To = reinterpret_cast<QRgb*>(ToBits + Row * ToLine) + Target.left();
+        const QRgb* __restrict From =
+            reinterpret_cast<const QRgb*>(FromBits + (Row - At.y()) * FromLine) +
+            (Target.left() - At.x());
+        switch (Mode) {
+        case TBlit::Copy:
+            // The board has no alpha: a picture's own is dropped.
+            if (Opaque)
+                std::copy_n(From, Width, To);
+            else
+                for (int I = 0; I < Width; ++I)
+                    To[I] = From[I] | 0xff000000u;
+            break;
+        case TBlit::And:
+            for (int I = 0; I < Width; ++I)
+                To[I] &= From[I] | 0xff000000u;
+            break;
+        case TBlit::Or:
+            for (int I = 0; I < Width; ++I)
+                To[I] |= From[I];
+            break;
+        case TBlit::Over:
+            for (int I = 0; I < Width; ++I)
+                To[I] = qAlpha(From[I]) != 0 ? From[I] | 0xff000000u : To[I];
+            break;
+        }
+    }
+    MarkDeviceChanged(Target);
 }
 
 void TBoardPainter::DrawBoard() {
-    QPainter Painter;
-    BeginPaint(Painter);
     // The tray column, the bar column and the band between the trays, outlined just past the
     // board's edges.
-    Rectangle(Painter, -1, -1, ColumnWidth, BoardHeight + 2, Aqua, Black);
-    Rectangle(Painter, BarLeft, -1, BarLeft + ColumnWidth, BoardHeight + 2, Aqua, Black);
-    Rectangle(Painter, -1, BandTop, ColumnWidth, BandBottom + 1, Aqua, Black);
+    Rectangle(-1, -1, ColumnWidth, BoardHeight + 2, Aqua, Black);
+    Rectangle(BarLeft, -1, BarLeft + ColumnWidth, BoardHeight + 2, Aqua, Black);
+    Rectangle(-1, BandTop, ColumnWidth, BandBottom + 1, Aqua, Black);
     AllChanged = true;
     Changed = QRegion();
+    DiceShown = false;
     for (std::int16_t P = RedTray; P <= BlueTray; ++P)
-        DrawPoint(Painter, P);
-    Painter.end();
+        PaintPoint(P);
     NotifyDrawn();
 }
 
 void TBoardPainter::DrawPoint(std::int16_t P) {
-    QPainter Painter;
-    BeginPaint(Painter);
-    DrawPoint(Painter, P);
-    Painter.end();
+    PaintPoint(P);
     NotifyDrawn();
 }
 
-void TBoardPainter::DrawPoint(QPainter& Painter, std::int16_t P) {
+void TBoardPainter::PaintPoint(std::int16_t P) {
     assert(P >= RedTray && P <= BlueTray);
     if (P == RedTray || P == BlueTray) {
-        DrawHomeStones(Painter, P);
+        DrawHomeStones(P);
         return;
     }
     const int X = PointLeft(P);
@@ -202,60 +270,45 @@ void TBoardPainter::DrawPoint(QPainter& Painter, std::int16_t P) {
     const bool Bar = P == BlueBar || P == RedBar;
     if (Bar) {
         const QColor& Back = Game.Highlight ? White : Aqua;
-        Rectangle(Painter, X + 1, Y0, X + ColumnWidth - 1, Y0 + HalfHeight, Back, Back);
+        Rectangle(X + 1, Y0, X + ColumnWidth - 1, Y0 + HalfHeight, Back, Back);
     } else {
         const int Kind = Game.Highlight ? 2 : (P % 2 != 0 ? 0 : 1);
-        Painter.drawImage(X, Y0, Columns[ColumnOf(InTopHalf(P), Kind)]);
-        MarkChanged(QRect(X, Y0, ColumnWidth, HalfHeight));
+        // Within the column's own device pixels, whatever the rounding of the ratio.
+        const QRect Within(QPoint(Device(X), Device(Y0)),
+                           QPoint(Device(X + ColumnWidth) - 1, Device(Y0 + HalfHeight) - 1));
+        Stamp(Column(InTopHalf(P), Kind), X, Y0, TBlit::Copy, Within);
     }
-    DrawStones(Painter, P);
+    DrawStones(P);
 }
 
 void TBoardPainter::DrawStones(std::int16_t P) {
-    QPainter Painter;
-    BeginPaint(Painter);
-    DrawStones(Painter, P);
-}
-
-void TBoardPainter::DrawStones(QPainter& Painter, std::int16_t P) {
     assert(P >= BlueBar && P <= RedBar);
     const TPointRec& Point = Game.Points[P];
     if (Point.Color == NoColor)
         return;
     for (std::int16_t N = 1; N <= Point.Count; ++N) {
         const TBoardXY At = StoneToXY(Game, P, N);
-        Painter.drawImage(At.X, At.Y, StoneSprites[SpriteOf(Point.Color)]);
-        MarkChanged(QRect(At.X, At.Y, StoneSize, StoneSize));
+        Stamp(Sprite(Point.Color, false), At.X, At.Y, TBlit::Over);
     }
 }
 
 void TBoardPainter::DrawStone(int X, int Y, TColor Color) {
-    QPainter Painter;
-    BeginPaint(Painter);
-    Painter.drawImage(X, Y, StoneSprites[SpriteOf(Color)]);
-    MarkChanged(QRect(X, Y, StoneSize, StoneSize));
+    Stamp(Sprite(Color, false), X, Y, TBlit::Over);
 }
 
 void TBoardPainter::DrawHomeStones(std::int16_t P) {
-    QPainter Painter;
-    BeginPaint(Painter);
-    DrawHomeStones(Painter, P);
-}
-
-void TBoardPainter::DrawHomeStones(QPainter& Painter, std::int16_t P) {
     const QColor& Back = Game.Highlight ? White : Aqua;
     const bool BlueSide = P == BlueTray;
     const std::int16_t Tray = BlueSide ? BlueTray : RedTray;
     if (BlueSide)
-        Rectangle(Painter, 0, 0, ColumnWidth - 1, BandTop, Back, Back);
+        Rectangle(0, 0, ColumnWidth - 1, BandTop, Back, Back);
     else
-        Rectangle(Painter, 0, BandBottom + 1, ColumnWidth - 1, BoardHeight - 1, Back, Back);
+        Rectangle(0, BandBottom + 1, ColumnWidth - 1, BoardHeight - 1, Back, Back);
     // Slices: the rim on top, the face 6 pixels lower, each stone 10 pixels below the last.
     const std::int16_t Count = Game.Points[Tray].Count;
     for (std::int16_t I = 1; I <= Count; ++I) {
         const TBoardXY At = TrayStoneXY(Game, Tray, I);
-        Painter.drawImage(At.X, At.Y, TraySprites[SpriteOf(BlueSide ? BlueColor : RedColor)]);
-        MarkChanged(QRect(At.X, At.Y, StoneSize, StoneSize));
+        Stamp(Sprite(BlueSide ? BlueColor : RedColor, true), At.X, At.Y, TBlit::Over);
     }
 }
 
@@ -265,28 +318,25 @@ void TBoardPainter::DrawDice() {
         if (Value < 1 || Value > 6)
             continue;
         const QImage& Picture = Dice(Value);
-        const TBoardXY At = DieXY(Game, Slot, Picture.height());
+        const TBoardXY At = DieXY(Game, Slot, qRound(Picture.deviceIndependentSize().height()));
         CopyToBoard(Picture, At.X, At.Y);
+        DiceShown = true;
     }
     NotifyDrawn();
 }
 
 void TBoardPainter::CopyToBoard(const QImage& Picture, int X, int Y, TCopyMode Mode) {
-    QPainter Painter;
-    BeginPaint(Painter);
     switch (Mode) {
     case TCopyMode::Copy:
-        Painter.setCompositionMode(QPainter::CompositionMode_Source);
+        Stamp(Picture, X, Y, TBlit::Copy);
         break;
     case TCopyMode::And:
-        Painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+        Stamp(Picture, X, Y, TBlit::And);
         break;
     case TCopyMode::Or:
-        Painter.setCompositionMode(QPainter::RasterOp_SourceOrDestination);
+        Stamp(Picture, X, Y, TBlit::Or);
         break;
     }
-    Painter.drawImage(QPoint(X, Y), Picture);
-    MarkChanged(QRect(QPoint(X, Y), Picture.size()));
 }
 
 void TBoardPainter::CopyToBoard(TBoardPicture Which, std::int16_t X, std::int16_t Y,
@@ -311,8 +361,12 @@ const QImage& TBoardPainter::Picture(TBoardPicture Which) const {
 void TBoardPainter::CopyFromBoard(int X, int Y, QImage& Picture) const {
     if (Picture.format() != QImage::Format_RGB32)
         Picture = Picture.convertToFormat(QImage::Format_RGB32);
+    Picture.setDevicePixelRatio(Ratio);
     Picture.fill(White);
-    QPainter Painter(&Picture);
-    Painter.setCompositionMode(QPainter::CompositionMode_Source);
-    Painter.drawImage(QPoint(-X, -Y), Board);
+    const QPoint At(Device(X), Device(Y));
+    const QRect Source = QRect(At, Picture.size()) & Board.rect();
+    for (int Row = Source.top(); Row <= Source.bottom(); ++Row)
+        std::copy_n(
+            reinterpret_cast<const QRgb*>(Board.constScanLine(Row)) + Source.left(), Source.width(),
+            reinterpret_cast<QRgb*>(Picture.scanLine(Row - At.y())) + (Source.left() - At.x()));
 }

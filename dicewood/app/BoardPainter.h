@@ -5,7 +5,6 @@
 
 #include <QColor>
 #include <QImage>
-#include <QPainter>
 #include <QRect>
 #include <QRegion>
 
@@ -18,12 +17,24 @@
 // that keeps whatever was last drawn. Shapes follow the board's pixel rules exactly
 // (antialiasing off): a rectangle (x1, y1, x2, y2) covers x1..x2-1 and y1..y2-1, an ellipse is
 // inscribed in the same box. Every change is recorded so the screen repaints only what changed.
+//
+// The picture and every picture the painter copies are made at a device pixel ratio: 561 x 453
+// times the ratio in device pixels, with the ratio set on the images. All coordinates given to
+// the painter and all changes it records are board pixels (logical); copies between pictures
+// work on device pixels. At ratio 1 device and board pixels are the same.
 // It is the game's board drawing.
 class TBoardPainter : public TBoardDrawing {
 public:
-    explicit TBoardPainter(const TGame& Game);
+    explicit TBoardPainter(const TGame& Game, qreal Ratio = 1);
     TBoardPainter(const TBoardPainter&) = delete;
     TBoardPainter& operator=(const TBoardPainter&) = delete;
+
+    qreal DevicePixelRatio() const { return Ratio; }
+    // Makes the pictures at another ratio. The board picture and SaveImage keep what they show,
+    // resized, until they are drawn again (see Redraw).
+    void SetDevicePixelRatio(qreal NewRatio);
+    // The board as the game now stands: DrawBoard, then the dice if they were showing.
+    void Redraw();
 
     // The whole board from Points, without dice.
     void DrawBoard() override;
@@ -44,12 +55,13 @@ public:
 
     // How a picture is combined with the board pixels it is copied onto.
     using TCopyMode = ::TCopyMode;
-    // Copies all of Picture onto the board at (X, Y); parts off the board are clipped.
+    // Copies all of Picture's device pixels onto the board with its top-left corner at board
+    // pixel (X, Y); parts off the board are clipped.
     void CopyToBoard(const QImage& Picture, int X, int Y, TCopyMode Mode = TCopyMode::Copy);
     // The same for one of the painter's own pictures: the drag feedback's copies.
     void CopyToBoard(TBoardPicture Which, std::int16_t X, std::int16_t Y, TCopyMode Mode) override;
-    // Copies the board pixels at (X, Y), Picture's size, into Picture (RGB32). Pixels off the
-    // board come out white.
+    // Copies the board's device pixels from board pixel (X, Y) on, Picture's size, into Picture
+    // (RGB32, at the painter's ratio). Pixels off the board come out white.
     void CopyFromBoard(int X, int Y, QImage& Picture) const;
     // The same into SaveImage: what lies under a dragged stone.
     void CopyBoardToSaveImage(std::int16_t X, std::int16_t Y) override {
@@ -65,8 +77,8 @@ public:
     QRegion TakeChanged();
 
     // The pictures: stones on black and their mask (38 x 38), dice on aqua (40 x 40), and the
-    // save-under for a dragged stone (38 x 38, no picture of its own).
-    // They are decoded at first use: the first frame needs none of them.
+    // save-under for a dragged stone (38 x 38, no picture of its own), at the painter's ratio.
+    // They are painted at first use: the first frame needs none of them.
     const QImage& RedStone() const;
     const QImage& BlueStone() const;
     const QImage& MaskImage() const;
@@ -78,28 +90,40 @@ public:
     // The colours of the board.
     static const QColor Aqua, Black, Grey, Silver, White, Fuchsia, Maroon, Blue, Navy;
 
-    // Paints the stone shape into any picture: the rim ellipse below, the face above it.
-    static void PaintStone(QPainter& Painter, int X, int Y, TColor Color);
-
 private:
-    void Rectangle(QPainter& Painter, int X1, int Y1, int X2, int Y2, const QColor& Fill,
-                   const QColor& Outline);
-    void DrawStones(QPainter& Painter, std::int16_t P);
-    void DrawHomeStones(QPainter& Painter, std::int16_t P);
-    void DrawPoint(QPainter& Painter, std::int16_t P);
-    void BeginPaint(QPainter& Painter);
+    // Forgets the pictures; each is painted at its first use, at the painter's ratio.
+    void ForgetPictures();
+    // A point's half column, top or bottom, of kind 0 grey, 1 silver, 2 white.
+    const QImage& Column(bool Top, int Kind);
+    // The stone, or the tray slice, of a colour.
+    const QImage& Sprite(TColor Color, bool Tray);
+    // DrawPoint without telling that something was drawn (DrawBoard tells once at its end).
+    void PaintPoint(std::int16_t P);
+    int Device(int Logical) const;
+    // Records a change given in device pixels, as the board pixels that hold it.
+    void MarkDeviceChanged(const QRect& Rect);
+    // Fills the board pixels x1..x2-1, y1..y2-1, and outlines them one board pixel wide.
+    void Rectangle(int X1, int Y1, int X2, int Y2, const QColor& Fill, const QColor& Outline);
+    void FillBoard(const QRect& Logical, const QColor& Colour);
+    // Over: copies the pixels that are not transparent (the pictures have no partial alpha).
+    enum class TBlit { Copy, And, Or, Over };
+    // Copies Picture's device pixels to the board with its corner at board pixel (X, Y),
+    // clipped to the board and to Clip (device pixels) when given; records the change.
+    void Stamp(const QImage& Picture, int X, int Y, TBlit Mode, const QRect& Clip = {});
     void NotifyDrawn() const;
 
     const TGame& Game;
     std::function<void()> Drawn;
+    qreal Ratio = 1;
+    bool DiceShown = false;
     QImage Board;
     QRegion Changed;
     bool AllChanged = false;
     QImage SavePicture;
     mutable QImage RedStonePicture, BlueStonePicture, MaskPicture;
     mutable std::array<QImage, 6> DicePictures;
-    // The stone and the tray slice, painted once per colour (Red, Blue) on transparency:
-    // copying them gives the same pixels as painting the ellipses, several times faster.
+    // The stone and the tray slice per colour (Red, Blue) on transparency: stamping them gives
+    // the same pixels as painting the ellipses, several times faster.
     std::array<QImage, 2> StoneSprites, TraySprites;
     // The half columns of the points, bottom then top, each grey, silver and white.
     std::array<QImage, 6> Columns;

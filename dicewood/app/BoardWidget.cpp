@@ -44,6 +44,29 @@ void TBoardWidget::SetPainter(TBoardPainter* Painter) {
     update();
 }
 
+bool TBoardWidget::FollowDevicePixelRatio() {
+    const qreal Ratio = devicePixelRatio();
+    if (!BoardPainter || BoardPainter->DevicePixelRatio() == Ratio)
+        return false;
+    BoardPainter->SetDevicePixelRatio(Ratio);
+    // A drag in progress keeps its cursors and its picture until its end redraws the board.
+    if (State == TDragState::Idle) {
+        // The cursors come at the ratio: made again at the next drag.
+        DragCursor.reset();
+        NoDropCursor.reset();
+        BoardPainter->Redraw();
+    }
+    BoardPainter->TakeChanged();
+    return true;
+}
+
+bool TBoardWidget::event(QEvent* Event) {
+    // Sent when the window has moved to another screen; its ratio may differ.
+    if (Event->type() == QEvent::ScreenChangeInternal && FollowDevicePixelRatio())
+        update();
+    return QWidget::event(Event);
+}
+
 void TBoardWidget::SetGame(TGame* TheGame) {
     if (Game != TheGame)
         CancelDrag();
@@ -88,9 +111,20 @@ void TBoardWidget::paintEvent(QPaintEvent* Event) {
         Painter.fillRect(Event->rect(), Qt::white);
         return;
     }
+    // A change of ratio that came without a screen change (the first paint, a screen whose
+    // ratio changed) is caught here; the whole board is then painted again.
+    if (FollowDevicePixelRatio())
+        update();
     const QImage& Image = BoardPainter->Image();
-    for (const QRect& Rect : Event->region())
-        Painter.drawImage(Rect.topLeft(), Image, Rect);
+    const qreal Ratio = BoardPainter->DevicePixelRatio();
+    for (const QRect& Rect : Event->region()) {
+        if (Ratio == 1)
+            Painter.drawImage(Rect.topLeft(), Image, Rect);
+        else
+            Painter.drawImage(QRectF(Rect), Image,
+                              QRectF(Rect.x() * Ratio, Rect.y() * Ratio, Rect.width() * Ratio,
+                                     Rect.height() * Ratio));
+    }
 }
 
 // --- The drag service ---
@@ -182,9 +216,9 @@ void TBoardWidget::CancelDrag() {
 
 void TBoardWidget::ShowDragCursor(bool Accept) {
     if (!DragCursor)
-        DragCursor = LoadDragCursor(OpenHandCursorName);
+        DragCursor = LoadDragCursor(OpenHandCursorName, devicePixelRatio());
     if (!NoDropCursor)
-        NoDropCursor = LoadDragCursor(GrabHandCursorName);
+        NoDropCursor = LoadDragCursor(GrabHandCursorName, devicePixelRatio());
     const QCursor& Shape = Accept ? *DragCursor : *NoDropCursor;
     // The application's cursor, not the widget's: it holds wherever the held pointer goes.
     if (CursorShown) {

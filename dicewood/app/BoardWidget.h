@@ -14,7 +14,10 @@
 class QMouseEvent;
 
 // Shows the board picture at its own size (561 x 453). The picture is drawn elsewhere, by the
-// painter; this widget only copies the changed parts of it to the screen.
+// painter; this widget only copies the changed parts of it to the screen. The painter's
+// pictures follow the device pixel ratio of the screen the widget is on: when it differs, the
+// painter makes them again and redraws the board from the game (a drag in progress keeps its
+// picture, resized, until the drag's end redraws the board).
 //
 // With a game set, the widget is also the board's drag service: a press with any button runs
 // BoardMouseDown; once the pointer has moved 5 pixels in x or y every move, also outside the
@@ -64,6 +67,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* Event) override;
     void mouseDoubleClickEvent(QMouseEvent* Event) override;
     void hideEvent(QHideEvent* Event) override;
+    bool event(QEvent* Event) override;
 
 private:
     enum class TDragState { Idle, Lifted, Dragging };
@@ -73,6 +77,8 @@ private:
     void CancelDrag();
     void ShowDragCursor(bool Accept);
     void RestoreCursor();
+    // Brings the painter to the widget's device pixel ratio; true when that changed anything.
+    bool FollowDevicePixelRatio();
 
     TBoardPainter* BoardPainter = nullptr;
     QRegion Painted;

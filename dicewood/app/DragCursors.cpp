@@ -3,12 +3,22 @@
 #include <QBitmap>
 #include <QImage>
 
-QCursor LoadDragCursor(const QString& Name) {
-    const QImage Picture =
-        QImage(QStringLiteral(":/dicewood/cursors/") + Name + QStringLiteral(".xpm"))
-            .convertToFormat(QImage::Format_ARGB32);
-    if (Picture.isNull())
+// The cursor pictures are C arrays, read by Qt's own XPM reader.
+#include "cursors/GRABHAND.xpm"
+#include "cursors/GRABHAND@2x.xpm"
+#include "cursors/OPENHAND.xpm"
+#include "cursors/OPENHAND@2x.xpm"
+
+QCursor LoadDragCursor(const QString& Name, qreal Ratio) {
+    const bool Large = Ratio >= 1.5;
+    const char* const* Data = nullptr;
+    if (Name == OpenHandCursorName)
+        Data = Large ? OPENHAND_2x_xpm : OPENHAND;
+    else if (Name == GrabHandCursorName)
+        Data = Large ? GRABHAND_2x_xpm : GRABHAND;
+    if (!Data)
         return QCursor(Qt::ClosedHandCursor);
+    const QImage Picture = QImage(Data).convertToFormat(QImage::Format_ARGB32);
     // A two-colour cursor: the bitmap says black or white, the mask says shown or not.
     QImage Bits(Picture.size(), QImage::Format_RGB32);
     QImage Mask(Picture.size(), QImage::Format_RGB32);

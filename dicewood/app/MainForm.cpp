@@ -5,7 +5,9 @@
 #include "BoardWidget.h"
 #include "DialogLook.h"
 #include "HelpWindow.h"
+#include "PanelLook.h"
 #include "WindowAccessible.h"
+#include "WindowPictures.h"
 #include "WinnerDialog.h"
 #include "ui_MainForm.h"
 
@@ -13,6 +15,8 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMessageBox>
+
+#include <utility>
 
 namespace {
 
@@ -35,11 +39,30 @@ private:
     bool Running;
 };
 
-// The form's widgets, made inside Form.
+// The form's widgets, made inside Form. The panel's font, Arial 12 pixels, is the form's before
+// the controls exist, so that each is made with it.
 std::unique_ptr<Ui::TMainForm> SetUpForm(QWidget* Form) {
     InstallWindowAccessible();
+    QFont PanelFont(ArialOrStandIn());
+    PanelFont.setPixelSize(12);
+    Form->setFont(PanelFont);
     auto Made = std::make_unique<Ui::TMainForm>();
     Made->setupUi(Form);
+    // A child made after the boxes: deleted after them.
+    auto* FrameStyle = new TGroupFrameStyle(Form);
+    Made->Scores->setStyle(FrameStyle);
+    Made->Moves->setStyle(FrameStyle);
+    const std::pair<QAbstractButton*, TWindowPicture> Pictures[] = {
+        {Made->NewBtn, TWindowPicture::New},
+        {Made->AboutBtn, TWindowPicture::About},
+        {Made->HelpBtn, TWindowPicture::Help},
+        {Made->SpeedButton1, TWindowPicture::Quit},
+        {Made->ClearBtn, TWindowPicture::Clear},
+        {Made->SpeedButton2, TWindowPicture::Roll},
+        {Made->VersusPCBtn, TWindowPicture::VersusPC},
+        {Made->VersusHumanBtn, TWindowPicture::VersusHuman}};
+    for (const auto& [Button, Picture] : Pictures)
+        Button->setIcon(WindowPictureIcon(Picture));
     return Made;
 }
 
@@ -49,7 +72,7 @@ TMainForm::TMainForm(std::optional<TSettingsFiles> SettingsFiles, QWidget* Paren
     : QWidget(Parent), Ui(SetUpForm(this)),
       Files(SettingsFiles ? *SettingsFiles
                           : LocateSettingsFiles(QCoreApplication::applicationFilePath())),
-      BoardPainter(std::make_unique<TBoardPainter>(TheGame)),
+      BoardPainter(std::make_unique<TBoardPainter>(TheGame, devicePixelRatio())),
       TheGame(*this, *BoardPainter, *Ui->Board) {
     Ui->Board->SetPainter(BoardPainter.get());
     // What is drawn into the board picture shows in the window without further request: the
@@ -61,11 +84,6 @@ TMainForm::TMainForm(std::optional<TSettingsFiles> SettingsFiles, QWidget* Paren
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setWindowIcon(QIcon(QStringLiteral(":/window/pictures/dicewood.xpm")));
-
-    QFont PanelFont(QStringLiteral("Arial"));
-    PanelFont.setPixelSize(12);
-    Ui->Panel1->setFont(PanelFont);
 
     connect(Ui->NewBtn, &QPushButton::clicked, this, &TMainForm::NewBtnClick);
     connect(Ui->AboutBtn, &QPushButton::clicked, this, &TMainForm::AboutBtnClick);

@@ -2,9 +2,9 @@
 #include "HelpWindow.h"
 #include "MainForm.h"
 #include "ProgramArguments.h"
+#include "WindowPictures.h"
 
 #include <QApplication>
-#include <QIcon>
 
 #include <cstdio>
 
@@ -21,7 +21,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Backgammon"));
     QApplication::setDesktopFileName(QStringLiteral("org.dicewood.Dicewood"));
     SetHelpFile(QStringLiteral("Dicewood.html"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/window/pictures/dicewood.xpm")));
+    QApplication::setWindowIcon(ProgramIcon());
 
     TMainForm MainForm;
     ReportFirstFrameIfAsked(MainForm);

@@ -1,6 +1,7 @@
 // The cost of the board's drawing operations. Each figure is also given as a ratio to one
 // plain fill of the whole 561 x 453 picture, measured in the same run ("x_fill"), which is
-// the least any full redraw can cost.
+// the least any full redraw can cost. DrawBoard is measured at pixel ratios 1 and 2 (the
+// argument, in hundredths): at 2 it fills four times the pixels.
 #include "BoardPainter.h"
 #include "BoardWidget.h"
 #include "FakeWindow.h"
@@ -74,10 +75,16 @@ template <typename TBody> void Measure(benchmark::State& State, TBody&& Body) {
 }
 
 struct TBoardFixture {
+    explicit TBoardFixture(qreal Ratio = 1) : Painter(Game, Ratio) {}
     TFakeWindow Window;
     TGame Game{Window};
-    TBoardPainter Painter{Game};
+    TBoardPainter Painter;
 };
+
+// The argument of the DrawBoard benchmarks: the pixel ratio in hundredths.
+qreal RatioOf(const benchmark::State& State) {
+    return static_cast<qreal>(State.range(0)) / 100;
+}
 
 void FillBoard(benchmark::State& State) {
     QImage Image(BoardWidth, BoardHeight, QImage::Format_RGB32);
@@ -89,13 +96,13 @@ void FillBoard(benchmark::State& State) {
 }
 
 void DrawBoardStart(benchmark::State& State) {
-    TBoardFixture F;
+    TBoardFixture F(RatioOf(State));
     F.Game.NewGame();
     Measure(State, [&] { F.Painter.DrawBoard(); });
 }
 
 void DrawBoardCrowded(benchmark::State& State) {
-    TBoardFixture F;
+    TBoardFixture F(RatioOf(State));
     SetCrowded(F.Game);
     Measure(State, [&] { F.Painter.DrawBoard(); });
 }
@@ -165,8 +172,8 @@ void DrawPointAndRepaint(benchmark::State& State) {
 }
 
 BENCHMARK(FillBoard);
-BENCHMARK(DrawBoardStart);
-BENCHMARK(DrawBoardCrowded);
+BENCHMARK(DrawBoardStart)->Arg(100)->Arg(200);
+BENCHMARK(DrawBoardCrowded)->Arg(100)->Arg(200);
 BENCHMARK(DrawPoint)->Arg(5)->Arg(12)->Arg(RedBar)->Arg(RedTray);
 BENCHMARK(DrawDice);
 BENCHMARK(DrawPointAndRepaint);

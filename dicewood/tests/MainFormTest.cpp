@@ -7,6 +7,8 @@
 #include "WinnerDialog.h"
 
 #include <QFileInfo>
+#include <QFont>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QHelpEvent>
 #include <QLabel>
@@ -79,7 +81,10 @@ TEST_F(TFormTest, ControlsHaveTheirPlacesCaptionsAndHints) {
             }
         }
         if (C.Name != std::string("Panel2") && C.Name != std::string("Board")) {
-            EXPECT_EQ(W.font().family(), QStringLiteral("Arial")) << C.Name;
+            // Arial, or the installed family that a request for Arial gets.
+            EXPECT_EQ(QFontInfo(W.font()).family(),
+                      QFontInfo(QFont(QStringLiteral("Arial"))).family())
+                << C.Name;
             EXPECT_EQ(W.font().pixelSize(), 12) << C.Name;
         }
     }

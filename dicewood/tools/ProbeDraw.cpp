@@ -6,14 +6,15 @@
 #include <QString>
 
 // Draws one case as the game shows it: the board, the dice of the side given (Blue unless
-// "blue 0"), then each "highlight" index marked, and writes the picture as a PNG.
+// "blue 0"), then each "highlight" index marked, and writes the picture as a PNG: 561 x 453
+// pixels, or that times the ratio of a "scale" line (as on a screen of that pixel ratio).
 int RunDraw(const std::vector<std::string>& Args, std::istream& In, std::ostream&,
             std::ostream& Err) {
     if (Args.size() != 1 || Args[0].empty()) {
         Err << "usage: dicewood-probe draw <out.png> < case\n";
         return 2;
     }
-    TProbeReader Reader(In, {"highlight", "blue"});
+    TProbeReader Reader(In, {"highlight", "blue", "scale"});
     TProbeCase Case;
     std::string Error;
     if (!Reader.Next(Case, Error)) {
@@ -33,7 +34,7 @@ int RunDraw(const std::vector<std::string>& Args, std::istream& In, std::ostream
     TSilentWindow Window;
     TGame Game(Window);
     LoadCase(Case, Game);
-    TBoardPainter Painter(Game);
+    TBoardPainter Painter(Game, Case.Scale.value_or(1));
     Painter.DrawBoard();
     Painter.DrawDice();
     Game.Highlight = true;

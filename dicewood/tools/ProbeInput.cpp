@@ -16,6 +16,15 @@ std::optional<int> ParseInt(const std::string& Text) {
     return Value;
 }
 
+std::optional<double> ParseNumber(const std::string& Text) {
+    double Value = 0;
+    const char* End = Text.data() + Text.size();
+    auto [Ptr, Ec] = std::from_chars(Text.data(), End, Value, std::chars_format::fixed);
+    if (Ec != std::errc{} || Ptr != End)
+        return std::nullopt;
+    return Value;
+}
+
 std::optional<bool> ParseFlag(const std::string& Text) {
     if (Text == "0")
         return false;
@@ -143,6 +152,12 @@ bool TProbeReader::Next(TProbeCase& Case, std::string& Error) {
             if (!Flag)
                 return Fail(Key + ": '" + Rest + "' is not 0 or 1", true);
             (Key == "blue" ? Case.Blue : Case.Mode) = *Flag;
+        } else if (Key == "scale") {
+            // Bounded: the picture is 561 x 453 times the ratio in each direction.
+            const auto Ratio = ParseNumber(Rest);
+            if (!Ratio || !(*Ratio >= 1 && *Ratio <= 4))
+                return Fail("scale: '" + Rest + "' is not a pixel ratio 1 to 4", true);
+            Case.Scale = *Ratio;
         } else if (Key == "at") {
             std::string XText, YText, More;
             Args >> XText >> YText >> More;

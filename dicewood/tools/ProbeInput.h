@@ -15,7 +15,7 @@
 //   dice <value:used> x 4
 //   moves <MovesLeft>
 //   first <0|1>
-//   ... lines of the verb's own (highlight, blue, mode, at) ...
+//   ... lines of the verb's own (highlight, blue, scale, mode, at) ...
 //   end
 struct TProbeCase {
     std::string Id;
@@ -25,6 +25,8 @@ struct TProbeCase {
     bool FirstMove = false;
     std::vector<std::int16_t> Highlights;
     std::optional<bool> Blue;
+    // The device pixel ratio of a drawn picture, 1 to 4.
+    std::optional<double> Scale;
     std::optional<bool> Mode;
     std::optional<std::pair<std::int16_t, std::int16_t>> At;
 };

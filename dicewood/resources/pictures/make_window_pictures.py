@@ -1,10 +1,13 @@
 #!/usr/bin/env python3
 """Draws the main window's button pictures, the program icon and the About pictures, and writes
 them as XPM files beside this script: new, about, help, quit, clear, roll, versus_pc,
-versus_human, dicewood (32 x 32) and about_dice. It also writes the program icon for the
-desktop: dicewood-48.png, dicewood-128.png, dicewood-256.png and, from the same drawing at
-256 x 256, dicewood.svg. The board's stone, mask and dice pictures in the same folder are not
-made here.
+versus_human, dicewood (32 x 32) and about_dice. The button pictures and the window icon are
+also drawn at twice the size (new@2x and so on, dicewood@2x at 64 x 64) for screens of pixel
+ratio 2, from the same drawings. The two drag cursors in ../cursors get their @2x pictures here
+too, enlarged from the hand-drawn 32 x 32 ones with the Scale2x rule (diagonal edges stay
+smooth, no 2 x 2 blocks). It also writes the program icon for the desktop: dicewood-48.png,
+dicewood-128.png, dicewood-256.png and, from the same drawing at 256 x 256, dicewood.svg. The
+board's stone, mask and dice pictures in the same folder are not made here.
 
 The XPM files are plain text and can be edited by hand; rerun this script only to start over
 from the drawings below. Usage: python3 make_window_pictures.py
@@ -26,34 +29,52 @@ PALETTE = {
 
 
 class Canvas:
-    def __init__(self, width, height, fill=' '):
-        self.w, self.h = width, height
-        self.px = [[fill] * width for _ in range(height)]
+    """A picture of width x height logical pixels, each drawn as scale x scale pixels. The
+    drawing methods take logical coordinates; at scale 1 they set single pixels."""
 
-    def set(self, x, y, c):
+    def __init__(self, width, height, fill=' ', scale=1):
+        self.s = scale
+        self.w, self.h = width * scale, height * scale
+        self.px = [[fill] * self.w for _ in range(self.h)]
+
+    def put(self, x, y, c):
+        """One pixel of the enlarged picture."""
         if 0 <= x < self.w and 0 <= y < self.h:
             self.px[y][x] = c
 
+    def set(self, x, y, c):
+        """One logical pixel."""
+        for dy in range(self.s):
+            for dx in range(self.s):
+                self.put(x * self.s + dx, y * self.s + dy, c)
+
     def rect(self, x1, y1, x2, y2, fill, outline=None):
-        """Covers x1..x2-1 and y1..y2-1, outlined one pixel wide."""
-        for y in range(y1, y2):
-            for x in range(x1, x2):
-                edge = x in (x1, x2 - 1) or y in (y1, y2 - 1)
-                self.set(x, y, outline if (edge and outline) else fill)
+        """Covers x1..x2-1 and y1..y2-1, outlined one logical pixel wide."""
+        s = self.s
+        for y in range(y1 * s, y2 * s):
+            for x in range(x1 * s, x2 * s):
+                edge = x < (x1 + 1) * s or x >= (x2 - 1) * s or y < (y1 + 1) * s or y >= (y2 - 1) * s
+                self.put(x, y, outline if (edge and outline) else fill)
 
     def ellipse(self, x1, y1, x2, y2, fill, outline=None):
-        """The ellipse inscribed in the box x1..x2-1, y1..y2-1."""
+        """The ellipse inscribed in the box x1..x2-1, y1..y2-1, its outline one logical pixel
+        wide."""
+        s = self.s
+        x1, y1, x2, y2 = x1 * s, y1 * s, x2 * s, y2 * s
         cx, cy = (x1 + x2 - 1) / 2, (y1 + y2 - 1) / 2
         rx, ry = (x2 - x1) / 2, (y2 - y1) / 2
         inside = lambda x, y: ((x - cx) / rx) ** 2 + ((y - cy) / ry) ** 2 <= 1.0
+        steps = [(d * dx, d * dy) for d in range(1, s + 1)
+                 for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1))]
         for y in range(y1, y2):
             for x in range(x1, x2):
                 if inside(x, y):
-                    edge = outline and not all(
-                        inside(x + dx, y + dy) for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)))
-                    self.set(x, y, outline if edge else fill)
+                    edge = outline and not all(inside(x + dx, y + dy) for dx, dy in steps)
+                    self.put(x, y, outline if edge else fill)
 
     def polygon(self, points, fill):
+        s = self.s
+        points = [(x * s, y * s) for x, y in points]
         ys = [p[1] for p in points]
         for y in range(min(ys), max(ys) + 1):
             xs = []
@@ -63,30 +84,31 @@ class Canvas:
             xs.sort()
             for a, b in zip(xs[::2], xs[1::2]):
                 for x in range(round(a), round(b)):
-                    self.set(x, y, fill)
+                    self.put(x, y, fill)
 
     def line(self, x1, y1, x2, y2, c):
+        """A line one logical pixel wide through the logical pixels (x1, y1) and (x2, y2)."""
+        s = self.s
+        x1, y1, x2, y2 = x1 * s, y1 * s, x2 * s, y2 * s
         steps = max(abs(x2 - x1), abs(y2 - y1), 1)
         for i in range(steps + 1):
-            self.set(round(x1 + (x2 - x1) * i / steps), round(y1 + (y2 - y1) * i / steps), c)
+            x = round(x1 + (x2 - x1) * i / steps)
+            y = round(y1 + (y2 - y1) * i / steps)
+            for dy in range(s):
+                for dx in range(s):
+                    self.put(x + dx, y + dy, c)
 
     def glyph(self, x, y, rows, c):
+        """A letter drawn as pixels ('#'), enlarged by Scale2x at scale 2."""
+        if self.s == 2:
+            rows = scale2x(rows, '#', '.')
         for dy, row in enumerate(rows):
             for dx, ch in enumerate(row):
                 if ch == '#':
-                    self.set(x + dx, y + dy, c)
+                    self.put(x * self.s + dx, y * self.s + dy, c)
 
     def write(self, name):
-        used = sorted({c for row in self.px for c in row})
-        var = name.replace('-', '_') + '_xpm'
-        lines = ['/* XPM */', f'static const char *{var}[] = {{',
-                 f'"{self.w} {self.h} {len(used)} 1",']
-        lines += [f'"{c} c {PALETTE[c]}",' for c in used]
-        lines += [f'"{"".join(row)}",' for row in self.px]
-        lines[-1] = lines[-1].rstrip(',')
-        lines.append('};')
-        with open(os.path.join(HERE, name + '.xpm'), 'w') as f:
-            f.write('\n'.join(lines) + '\n')
+        write_xpm(os.path.join(HERE, name + '.xpm'), name, self.w, self.h, self.px, PALETTE)
 
     def write_png(self, name):
         """Writes the picture as an 8-bit RGBA PNG, 'None' transparent."""
@@ -145,6 +167,48 @@ class SvgCanvas:
             f.write('\n'.join(lines) + '\n')
 
 
+def write_xpm(path, name, width, height, px, palette):
+    used = sorted({c for row in px for c in row})
+    var = name.replace('-', '_').replace('@', '_') + '_xpm'
+    lines = ['/* XPM */', f'static const char *{var}[] = {{', f'"{width} {height} {len(used)} 1",']
+    lines += [f'"{c} c {palette[c]}",' for c in used]
+    lines += [f'"{"".join(row)}",' for row in px]
+    lines[-1] = lines[-1].rstrip(',')
+    lines.append('};')
+    with open(path, 'w') as f:
+        f.write('\n'.join(lines) + '\n')
+
+
+def scale2x(rows, *_):
+    """Scale2x (EPX): each pixel becomes four, taking a neighbour's colour where two
+    neighbours agree across a corner, so diagonal edges stay smooth."""
+    h, w = len(rows), len(rows[0])
+    at = lambda x, y: rows[min(max(y, 0), h - 1)][min(max(x, 0), w - 1)]
+    out = [[''] * (2 * w) for _ in range(2 * h)]
+    for y in range(h):
+        for x in range(w):
+            p, a, b, c, d = at(x, y), at(x, y - 1), at(x + 1, y), at(x - 1, y), at(x, y + 1)
+            e0 = a if c == a and c != d and a != b else p
+            e1 = b if a == b and a != c and b != d else p
+            e2 = c if d == c and d != b and c != a else p
+            e3 = d if b == d and b != a and d != c else p
+            out[2 * y][2 * x], out[2 * y][2 * x + 1] = e0, e1
+            out[2 * y + 1][2 * x], out[2 * y + 1][2 * x + 1] = e2, e3
+    return [''.join(row) for row in out]
+
+
+def cursor_2x(name):
+    """The @2x picture of a cursor in ../cursors, from its 32 x 32 picture."""
+    folder = os.path.join(HERE, '..', 'cursors')
+    with open(os.path.join(folder, name + '.xpm')) as f:
+        strings = [line.split('"')[1] for line in f if line.strip().startswith('"')]
+    width, height, colours, _ = (int(v) for v in strings[0].split())
+    palette = {entry[0]: entry[4:] for entry in strings[1:1 + colours]}
+    rows = scale2x(strings[1 + colours:1 + colours + height])
+    write_xpm(os.path.join(folder, name + '@2x.xpm'), name + '@2x', 2 * width, 2 * height,
+              [list(row) for row in rows], palette)
+
+
 def die(c, x, y, size, pips):
     """A die face with the given pips (1 to 6) in a size x size box."""
     c.rect(x, y, x + size, y + size, 'w', 'k')
@@ -167,69 +231,69 @@ def stone(c, x, y, size, face, rim):
     c.ellipse(x, y, x + size, y + h, face)
 
 
-def button_new():
-    c = Canvas(14, 14)
+def button_new(scale=1, suffix=''):
+    c = Canvas(14, 14, scale=scale)
     c.polygon([(2, 0), (9, 0), (12, 3), (12, 14), (2, 14)], 'k')
     c.polygon([(3, 1), (9, 1), (11, 3), (11, 13), (3, 13)], 'w')
     c.line(9, 1, 9, 3, 'k')
     c.line(9, 3, 11, 3, 'k')
     stone(c, 4, 6, 7, 'f', 'm')
-    c.write('new')
+    c.write('new' + suffix)
 
 
-def button_about():
-    c = Canvas(14, 14)
+def button_about(scale=1, suffix=''):
+    c = Canvas(14, 14, scale=scale)
     c.ellipse(0, 0, 14, 14, 'b', 'n')
     c.glyph(5, 2, ['.##.', '.##.', '....', '###.', '.##.', '.##.', '.##.', '.##.', '####'], 'w')
-    c.write('about')
+    c.write('about' + suffix)
 
 
-def button_help():
-    c = Canvas(14, 14)
+def button_help(scale=1, suffix=''):
+    c = Canvas(14, 14, scale=scale)
     c.ellipse(0, 0, 14, 14, 'e', 'k')
     c.glyph(3, 2, ['.####.', '##..##', '....##', '...##.', '..##..', '..##..', '......',
                    '..##..', '..##..'], 'w')
-    c.write('help')
+    c.write('help' + suffix)
 
 
-def button_quit():
-    c = Canvas(14, 14)
+def button_quit(scale=1, suffix=''):
+    c = Canvas(14, 14, scale=scale)
     c.rect(1, 0, 10, 14, 'o', 'k')
     c.polygon([(1, 0), (6, 2), (6, 14), (1, 13)], 'm')
     c.set(5, 8, 'y')
     c.polygon([(8, 5), (11, 5), (11, 3), (14, 7), (11, 11), (11, 9), (8, 9)], 'r')
-    c.write('quit')
+    c.write('quit' + suffix)
 
 
-def button_clear():
-    c = Canvas(14, 14)
+def button_clear(scale=1, suffix=''):
+    c = Canvas(14, 14, scale=scale)
     c.rect(0, 3, 14, 11, 'p', 'k')
     c.rect(0, 3, 5, 11, 'b', 'k')
     c.line(1, 12, 13, 12, 'g')
-    c.write('clear')
+    c.write('clear' + suffix)
 
 
-def button_roll():
-    c = Canvas(14, 14)
+def button_roll(scale=1, suffix=''):
+    c = Canvas(14, 14, scale=scale)
     die(c, 0, 0, 14, 5)
-    c.write('roll')
+    c.write('roll' + suffix)
 
 
-def versus_pc():
-    c = Canvas(18, 18)
+def versus_pc(scale=1, suffix=''):
+    c = Canvas(18, 18, scale=scale)
     c.rect(1, 1, 17, 13, 's', 'k')
     c.rect(3, 3, 15, 11, 'b')
     c.rect(7, 13, 11, 15, 'g')
     c.rect(3, 15, 15, 17, 's', 'k')
     c.line(5, 5, 8, 5, 'l')
-    c.write('versus_pc')
+    c.write('versus_pc' + suffix)
 
 
-def versus_human():
-    c = Canvas(18, 18)
+def versus_human(scale=1, suffix=''):
+    c = Canvas(18, 18, scale=scale)
     c.ellipse(5, 0, 13, 8, 't', 'k')
     c.ellipse(1, 9, 17, 25, 'r', 'k')
-    c.write('versus_human')
+    c.write('versus_human' + suffix)
 
 
 def program_icon(size, name):
@@ -271,14 +335,18 @@ def about_image():
 
 
 if __name__ == '__main__':
-    button_new()
-    button_about()
-    button_help()
-    button_quit()
-    button_clear()
-    button_roll()
-    versus_pc()
-    versus_human()
+    for scale, suffix in ((1, ''), (2, '@2x')):
+        button_new(scale, suffix)
+        button_about(scale, suffix)
+        button_help(scale, suffix)
+        button_quit(scale, suffix)
+        button_clear(scale, suffix)
+        button_roll(scale, suffix)
+        versus_pc(scale, suffix)
+        versus_human(scale, suffix)
+    cursor_2x('OPENHAND')
+    cursor_2x('GRABHAND')
     program_icon(32, 'dicewood')
+    program_icon(64, 'dicewood@2x')
     about_image()
     desktop_icons()

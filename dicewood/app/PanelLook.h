@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QProxyStyle>
+#include <QString>
+
+// "Arial" when it is installed, else the first installed of its stand-ins (Liberation Sans,
+// Arimo, Albany, Nimbus Sans: the families fontconfig's own aliases give it, in their order),
+// else "Arial". A font asking for the stand-in by name gets it at once, where asking for a
+// missing Arial makes Qt ask fontconfig for the family it stands for: a slow search at start
+// that ends at the same family.
+QString ArialOrStandIn();
+
+// The application's style, but group-box frames drawn with lines: some styles paint them from
+// a PNG, and reading the first PNG loads every image-format plugin.
+class TGroupFrameStyle : public QProxyStyle {
+public:
+    explicit TGroupFrameStyle(QObject* Parent) { setParent(Parent); }
+    void drawPrimitive(PrimitiveElement Element, const QStyleOption* Option, QPainter* Painter,
+                       const QWidget* Widget = nullptr) const override;
+};
