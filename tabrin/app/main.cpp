@@ -1,7 +1,9 @@
 #include "MainFrame.h"
 #include "MyListView.h"
+#include "Resource.h"
 #include "TabrinApp.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QTimer>
 
@@ -10,34 +12,48 @@
 
 namespace {
 
+void PrintClock(const char* What) {
+    timespec Now{};
+    clock_gettime(CLOCK_MONOTONIC, &Now);
+    std::printf("%s %lld\n", What,
+                static_cast<long long>(Now.tv_sec) * 1'000'000'000LL + Now.tv_nsec);
+    std::fflush(stdout);
+}
+
 // With TABRIN_FIRST_FRAME_EXIT set, the program prints the monotonic clock once the list's first
-// frame has been painted and flushed, and ends: benchmarks time the start-up with it.
+// frame has been painted and flushed, and ends: benchmarks time the start-up with it. Set to
+// "menu", it ends through its Exit command instead and prints the clock just before the command,
+// which times the way out as well.
 class CFirstFrameProbe : public QObject {
 public:
-    using QObject::QObject;
+    explicit CFirstFrameProbe(QAction* Exit) : m_Exit(Exit) {}
     bool eventFilter(QObject* Watched, QEvent* Event) override {
         if (Event->type() == QEvent::Paint && !m_Seen) {
             m_Seen = true;
             // Queued: the frame is flushed when the paint returns.
-            QTimer::singleShot(0, [] {
-                timespec Now{};
-                clock_gettime(CLOCK_MONOTONIC, &Now);
-                std::printf("first-frame-ns %lld\n",
-                            static_cast<long long>(Now.tv_sec) * 1'000'000'000LL + Now.tv_nsec);
-                std::fflush(stdout);
-                QCoreApplication::exit(0);
+            QTimer::singleShot(0, [this] {
+                PrintClock("first-frame-ns");
+                if (qgetenv("TABRIN_FIRST_FRAME_EXIT") == "menu") {
+                    PrintClock("exit-command-ns");
+                    m_Exit->trigger();
+                } else {
+                    QCoreApplication::exit(0);
+                }
             });
         }
         return QObject::eventFilter(Watched, Event);
     }
 
 private:
+    QAction* m_Exit;
     bool m_Seen = false;
 };
 
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // The directory is read while Qt starts and the window is built.
+    CMyListView::StartEarlyListing();
     QApplication Application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tabrin"));
     QApplication::setDesktopFileName(QStringLiteral("tabrin"));
@@ -49,7 +65,7 @@ int main(int argc, char* argv[]) {
     if (Status >= 0)
         return Status;
 
-    CFirstFrameProbe Probe;
+    CFirstFrameProbe Probe(TheApp.Frame()->Action(ID_APP_EXIT));
     if (qEnvironmentVariableIsSet("TABRIN_FIRST_FRAME_EXIT"))
         TheApp.Frame()->View()->viewport()->installEventFilter(&Probe);
     return QApplication::exec();

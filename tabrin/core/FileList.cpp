@@ -13,25 +13,20 @@
 
 namespace {
 
-struct Entry {
-    std::string name;
-    unsigned char type;
-};
-
 constexpr unsigned StatxMask = STATX_TYPE | STATX_SIZE | STATX_MTIME | STATX_BTIME;
 
-// Fills `Item` from the entry's own data; false when the entry is to be left out.
-bool LookAt(int DirFd, Entry& From, FileItem& Item) {
-    if (From.type == DT_DIR)
-        return false;
+// Fills `Item` from its entry's own data; false when the entry is to be left out. The name is
+// followed by a zero byte in its store.
+bool LookAt(int DirFd, FileItem& Item) {
+    const char* Name = Item.name.data();
     struct statx Info {};
-    if (statx(DirFd, From.name.c_str(), AT_SYMLINK_NOFOLLOW, StatxMask, &Info) != 0)
+    if (statx(DirFd, Name, AT_SYMLINK_NOFOLLOW, StatxMask, &Info) != 0)
         return false; // gone since the directory was read
     if (S_ISDIR(Info.stx_mode))
         return false;
     if (S_ISLNK(Info.stx_mode)) {
         struct stat Target {};
-        if (fstatat(DirFd, From.name.c_str(), &Target, 0) == 0 && S_ISDIR(Target.st_mode))
+        if (fstatat(DirFd, Name, &Target, 0) == 0 && S_ISDIR(Target.st_mode))
             return false;
     }
     Item.size = Info.stx_size;
@@ -39,7 +34,6 @@ bool LookAt(int DirFd, Entry& From, FileItem& Item) {
     Item.created = (Info.stx_mask & STATX_BTIME)
                        ? FileTimeFromUnix(Info.stx_btime.tv_sec, Info.stx_btime.tv_nsec)
                        : FileTime{};
-    Item.name = std::move(From.name);
     return true;
 }
 
@@ -65,73 +59,64 @@ unsigned ListingThreads(std::size_t Entries) {
     return static_cast<unsigned>(std::min<std::size_t>({Cores, 8, ByWork}));
 }
 
-int FillFileList(const std::string& Directory, std::vector<FileItem>& Rows, std::size_t MaxRows) {
+int FillFileList(const std::string& Directory, FileRows& Rows, std::size_t MaxRows) {
     const std::unique_ptr<DIR, DirCloser> Dir(opendir(Directory.c_str()));
     if (!Dir)
         return errno;
     const int DirFd = dirfd(Dir.get());
 
-    // Read the names first; the directory read is sequential, the looking-at is not.
-    std::vector<Entry> Entries;
-    const std::size_t Room = MaxRows > Rows.size() ? MaxRows - Rows.size() : 0;
+    // Read the names first, straight into a store of their own; the directory read is
+    // sequential, the looking-at is not.
+    NameStore Names;
+    std::size_t Count = 0;
     try {
-        errno = 0;
         while (const dirent* Found = readdir(Dir.get())) {
             if (Found->d_type == DT_DIR)
                 continue;
-            Entries.push_back(Entry{Found->d_name, Found->d_type});
+            Names.Add(Found->d_name);
+            ++Count;
         }
     } catch (const std::bad_alloc&) {
         // keep the entries read so far
     }
 
-    std::vector<FileItem> Looked;
-    std::vector<unsigned char> Keep;
+    // One record per entry, allocated once at its final size.
+    std::vector<FileItem>& Items = Rows.MutableItems();
+    const std::size_t First = Items.size();
     try {
-        Looked.resize(Entries.size());
-        Keep.resize(Entries.size());
+        Items.reserve(First + Count);
     } catch (const std::bad_alloc&) {
         return 0;
     }
+    Names.ForEach([&](std::string_view Name) { Items.push_back(FileItem{Name, 0, {}, {}}); });
 
-    const unsigned Threads = ListingThreads(Entries.size());
+    // An entry left out loses its name, which no kept entry has empty.
+    const std::size_t Added = Items.size() - First;
+    FileItem* const Looked = Items.data() + First;
     auto Work = [&](std::size_t Begin, std::size_t End) {
         for (std::size_t I = Begin; I < End; ++I)
-            Keep[I] = LookAt(DirFd, Entries[I], Looked[I]);
+            if (!LookAt(DirFd, Looked[I]))
+                Looked[I].name = {};
     };
+    const unsigned Threads = ListingThreads(Added);
     if (Threads <= 1) {
-        Work(0, Entries.size());
+        Work(0, Added);
     } else {
         std::vector<std::jthread> Pool;
-        const std::size_t Chunk = (Entries.size() + Threads - 1) / Threads;
+        const std::size_t Chunk = (Added + Threads - 1) / Threads;
         for (unsigned T = 0; T < Threads; ++T) {
-            const std::size_t Begin = std::min(Entries.size(), T * Chunk);
-            const std::size_t End = std::min(Entries.size(), Begin + Chunk);
-            Pool.emplace_back(Work, Begin, End);
+            const std::size_t Begin = std::min(Added, T * Chunk);
+            Pool.emplace_back(Work, Begin, std::min(Added, Begin + Chunk));
         }
     }
-    Entries.clear();
-    Entries.shrink_to_fit();
 
     // Close the gaps of the entries left out, keeping the directory's order.
+    const std::size_t Room = MaxRows > First ? MaxRows - First : 0;
     std::size_t Kept = 0;
-    for (std::size_t I = 0; I < Looked.size() && Kept < Room; ++I)
-        if (Keep[I]) {
-            if (Kept != I)
-                Looked[Kept] = std::move(Looked[I]);
-            ++Kept;
-        }
-    Looked.resize(Kept);
-    if (Rows.empty()) {
-        Rows = std::move(Looked);
-        return 0;
-    }
-    for (FileItem& Item : Looked) {
-        try {
-            Rows.push_back(std::move(Item));
-        } catch (const std::bad_alloc&) {
-            break;
-        }
-    }
+    for (std::size_t I = 0; I < Added && Kept < Room; ++I)
+        if (!Looked[I].name.empty())
+            Looked[Kept++] = Looked[I];
+    Items.resize(First + Kept);
+    Rows.Names().Absorb(std::move(Names));
     return 0;
 }

@@ -17,8 +17,7 @@ std::string ListedDirectory();
 // made (no memory, or `MaxRows` reached). An entry that vanishes while it is being looked at is
 // left out. Returns 0, or the errno that kept the directory from being read at all (then no
 // row is added).
-int FillFileList(const std::string& Directory, std::vector<FileItem>& Rows,
-                 std::size_t MaxRows = INT_MAX);
+int FillFileList(const std::string& Directory, FileRows& Rows, std::size_t MaxRows = INT_MAX);
 
 // How many threads look at the entries of a directory of `Entries` entries.
 unsigned ListingThreads(std::size_t Entries);

@@ -40,10 +40,10 @@ std::vector<std::string> DirectoryOrder(const std::string& Path) {
     return Names;
 }
 
-std::vector<std::string> NamesOf(const std::vector<FileItem>& Rows) {
+std::vector<std::string> NamesOf(const FileRows& Rows) {
     std::vector<std::string> Names;
     for (const FileItem& Row : Rows)
-        Names.push_back(Row.name);
+        Names.emplace_back(Row.name);
     return Names;
 }
 
@@ -68,7 +68,7 @@ protected:
 };
 
 TEST_F(FillFileListFixture, ListsEveryEntryButDirectoriesWithItsOwnData) {
-    std::vector<FileItem> Rows;
+    FileRows Rows;
     ASSERT_EQ(FillFileList(Dir.Path(), Rows), 0);
 
     std::vector<std::string> Expected;
@@ -80,7 +80,7 @@ TEST_F(FillFileListFixture, ListsEveryEntryButDirectoriesWithItsOwnData) {
 
     std::map<std::string, FileItem> ByName;
     for (const FileItem& Row : Rows)
-        ByName[Row.name] = Row;
+        ByName[std::string(Row.name)] = Row;
     EXPECT_EQ(ByName.at("big").size, 5'368'709'120ULL);
     EXPECT_EQ(ByName.at("plain.txt").size, 5u);
     EXPECT_EQ(ByName.at("plain.txt").modified, FileTimeFromUnix(1'000'000'000, 0));
@@ -92,9 +92,9 @@ TEST_F(FillFileListFixture, ListsEveryEntryButDirectoriesWithItsOwnData) {
 }
 
 TEST_F(FillFileListFixture, StopsCleanlyWhenNoFurtherRowIsTaken) {
-    std::vector<FileItem> All;
+    FileRows All;
     ASSERT_EQ(FillFileList(Dir.Path(), All), 0);
-    std::vector<FileItem> Rows;
+    FileRows Rows;
     ASSERT_EQ(FillFileList(Dir.Path(), Rows, 3), 0);
     const std::vector<std::string> AllNames = NamesOf(All);
     EXPECT_EQ(NamesOf(Rows), std::vector<std::string>(AllNames.begin(), AllNames.begin() + 3));
@@ -105,7 +105,7 @@ TEST(FillFileList, EmptyListsForDirectoriesWithoutFilesOrUnreadable) {
     ASSERT_EQ(mkdir((Dir / "only-dirs").c_str(), 0755), 0);
     ASSERT_EQ(mkdir((Dir / "only-dirs/one").c_str(), 0755), 0);
     ASSERT_EQ(mkdir((Dir / "only-dirs/.two").c_str(), 0755), 0);
-    std::vector<FileItem> Rows;
+    FileRows Rows;
     EXPECT_EQ(FillFileList(Dir / "only-dirs", Rows), 0);
     EXPECT_TRUE(Rows.empty());
 
@@ -135,7 +135,7 @@ TEST(FillFileList, KeepsTheDirectoryOrderAcrossThreads) {
             ASSERT_EQ(mkdir((Dir / std::string("d").append(Number)).c_str(), 0755), 0);
         }
     }
-    std::vector<FileItem> Rows;
+    FileRows Rows;
     ASSERT_EQ(FillFileList(Dir.Path(), Rows), 0);
     std::vector<std::string> Expected;
     for (const std::string& Name : DirectoryOrder(Dir.Path()))
