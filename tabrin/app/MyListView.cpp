@@ -125,11 +125,17 @@ CMyListView::CMyListView(QWidget* Parent)
     m_Header->setSectionResizeMode(QHeaderView::Interactive);
     m_Header->setMinimumSectionSize(0);
     connect(m_Header, &QHeaderView::sectionClicked, this, &CMyListView::OnColumnClick);
+    // A hidden view lays itself out when it is shown.
     connect(m_Header, &QHeaderView::sectionResized, this, [this] {
+        if (!isVisible())
+            return;
         updateGeometries();
         viewport()->update();
     });
-    connect(m_Header, &QHeaderView::sectionCountChanged, this, [this] { updateGeometries(); });
+    connect(m_Header, &QHeaderView::sectionCountChanged, this, [this] {
+        if (isVisible())
+            updateGeometries();
+    });
 }
 
 void CMyListView::OnInitialUpdate() {

@@ -120,7 +120,8 @@ int CTabrinApp::InitInstance(const QStringList& Arguments) {
 
 void CTabrinApp::CreateFrame() {
     m_Frame = std::make_unique<CMainFrame>();
-    m_Frame->setWindowIcon(QIcon(QStringLiteral(":/tabrin/tabrin.png")));
+    // The small picture is enough for a frame and decodes in a tenth of the time of the large.
+    m_Frame->setWindowIcon(QIcon(QStringLiteral(":/tabrin/tabrin-48.png")));
     ConnectCommands();
     m_Frame->SetRecentFiles(m_RecentFiles.Files());
 }

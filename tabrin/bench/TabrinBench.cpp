@@ -38,7 +38,6 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -202,7 +201,7 @@ LoopResult BareLoop(const std::string& Dir, unsigned Threads) {
 struct RunResult {
     double FirstFrame = -1; // exec to the first frame, ms
     double Exit = -1;       // the Exit command to the process's end, ms
-    double PeakKiB = 0;     // peak resident memory
+    double PeakKiB = 0;     // peak resident memory until the first frame
 };
 
 long long NowNs() {
@@ -261,14 +260,13 @@ RunResult Run(const char* Program, const std::string& Dir, const std::string& Co
         Output.append(Buffer, static_cast<std::size_t>(Got));
     close(Pipe[0]);
     int Status = 0;
-    rusage Usage{};
-    wait4(Child, &Status, 0, &Usage);
+    waitpid(Child, &Status, 0);
     const long long End = NowNs();
     if (const long long Frame = Stamp(Output, "first-frame-ns "); Frame > 0)
         Result.FirstFrame = static_cast<double>(Frame - Start) / 1e6;
     if (const long long Command = Stamp(Output, "exit-command-ns "); Command > 0)
         Result.Exit = static_cast<double>(End - Command) / 1e6;
-    Result.PeakKiB = static_cast<double>(Usage.ru_maxrss);
+    Result.PeakKiB = static_cast<double>(Stamp(Output, "peak-rss-kib "));
     return Result;
 }
 

@@ -146,6 +146,20 @@ TEST(FillFileList, KeepsTheDirectoryOrderAcrossThreads) {
         ASSERT_EQ(std::to_string(Row.size), Row.name.substr(1));
 }
 
+TEST_F(FillFileListFixture, AppendsToRowsAlreadyThereAndKeepsTheirNames) {
+    FileRows Rows;
+    ASSERT_EQ(FillFileList(Dir.Path(), Rows), 0);
+    const std::vector<std::string> Once = NamesOf(Rows);
+    ASSERT_EQ(FillFileList(Dir.Path(), Rows), 0);
+    std::vector<std::string> Twice = Once;
+    Twice.insert(Twice.end(), Once.begin(), Once.end());
+    EXPECT_EQ(NamesOf(Rows), Twice);
+    // A limit counts the rows already there.
+    ASSERT_EQ(FillFileList(Dir.Path(), Rows, Rows.size() + 2), 0);
+    EXPECT_EQ(Rows.size(), Twice.size() + 2);
+    EXPECT_EQ(Rows[Twice.size() + 1].name, Once[1]);
+}
+
 TEST(ListedDirectory, WindirWhenItNamesADirectoryOtherwiseEtc) {
     CTempDir Dir;
     MakeFile(Dir / "file");
