@@ -47,13 +47,13 @@ public:
     int FindNamePrefix(const QString& Prefix, int Start) const;
 
 private:
+    bool NameStartsWith(int Row, const QString& Prefix, const QString& Folded) const;
+
     struct ColumnInfo {
         QString Heading;
         int Format;
     };
     std::vector<ColumnInfo> m_Columns;
-    bool NameStartsWith(int Row, const QString& Prefix, const QString& Folded) const;
-
     FileRows m_Records;
     std::vector<std::uint32_t> m_Order;    // row -> record
     std::vector<std::uint64_t> m_NameKeys; // row -> NamePrefixKey of its name

@@ -13,6 +13,7 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <ctime>
 #include <future>
 
 namespace {
@@ -181,7 +182,11 @@ FileRows ListDirectory(const std::string& Directory) {
 void CMyListView::StartEarlyListing() {
     CEarlyListing& Early = EarlyListing();
     Early.Directory = ListedDirectory();
-    Early.Rows = std::async(std::launch::async, ListDirectory, Early.Directory);
+    Early.Rows = std::async(std::launch::async, [Directory = Early.Directory] {
+        FileRows Rows = ListDirectory(Directory);
+        tzset(); // the time zone the first painted rows need, read here rather than then
+        return Rows;
+    });
 }
 
 void CMyListView::FillFileList() {

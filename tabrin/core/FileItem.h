@@ -42,7 +42,8 @@ struct FileItem {
 // thousands of names instead of one each, and nothing to free name by name.
 class NameStore {
 public:
-    // Keeps a copy of `Name`; the view stays valid as long as the store. May throw bad_alloc.
+    // Keeps a copy of `Name`, which holds no zero byte (no file name does); the view stays
+    // valid as long as the store. May throw bad_alloc.
     std::string_view Add(std::string_view Name);
     // Takes over every name of `Other`, whose views stay valid.
     void Absorb(NameStore&& Other);
