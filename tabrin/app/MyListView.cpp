@@ -15,6 +15,10 @@
 #include <algorithm>
 #include <ctime>
 #include <future>
+#include <thread>
+
+#include <pthread.h>
+#include <sched.h>
 
 namespace {
 
@@ -165,6 +169,7 @@ namespace {
 struct CEarlyListing {
     std::string Directory;
     std::future<FileRows> Rows;
+    std::jthread Worker;
 };
 CEarlyListing& EarlyListing() {
     static CEarlyListing Listing;
@@ -177,16 +182,34 @@ FileRows ListDirectory(const std::string& Directory) {
     return Rows;
 }
 
+// Lets `Thread` run anywhere but on the CPU the calling thread is on, if there is another. A new
+// thread starts on its parent's CPU and is moved away only later: left there, the listing would
+// take turns with the thread that builds the window for the first milliseconds. The threads it
+// starts inherit the choice.
+void KeepOffThisCpu(std::jthread& Thread) {
+    cpu_set_t Allowed;
+    CPU_ZERO(&Allowed);
+    const int Here = sched_getcpu();
+    if (Here < 0 || sched_getaffinity(0, sizeof Allowed, &Allowed) != 0 ||
+        !CPU_ISSET(Here, &Allowed) || CPU_COUNT(&Allowed) < 2)
+        return;
+    CPU_CLR(Here, &Allowed);
+    pthread_setaffinity_np(Thread.native_handle(), sizeof Allowed, &Allowed);
+}
+
 } // namespace
 
 void CMyListView::StartEarlyListing() {
     CEarlyListing& Early = EarlyListing();
     Early.Directory = ListedDirectory();
-    Early.Rows = std::async(std::launch::async, [Directory = Early.Directory] {
+    std::packaged_task<FileRows()> Task([Directory = Early.Directory] {
         FileRows Rows = ListDirectory(Directory);
         tzset(); // the time zone the first painted rows need, read here rather than then
         return Rows;
     });
+    Early.Rows = Task.get_future();
+    Early.Worker = std::jthread(std::move(Task));
+    KeepOffThisCpu(Early.Worker);
 }
 
 void CMyListView::FillFileList() {

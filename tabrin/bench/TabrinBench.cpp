@@ -73,6 +73,19 @@ void Summary(const std::string& Figure, const std::string& Value, const std::str
     std::fflush(stdout);
 }
 
+// The memory, Exit, sort and type-ahead goals hold for a million rows; at fewer rows their
+// figures are printed without a verdict.
+constexpr std::size_t GoalRows = 1'000'000;
+
+void SummaryAtGoalSize(std::size_t Rows, const std::string& Figure, const std::string& Value,
+                       const std::string& Reference, double Ratio, const std::string& Goal,
+                       bool Met) {
+    if (Rows >= GoalRows)
+        Summary(Figure, Value, Reference, Ratio, Goal, Met);
+    else
+        std::printf("(the goal %s holds at %zu rows)\n", Goal.c_str(), GoalRows);
+}
+
 // Names of varied length and make-up, sharing prefixes the way real names do; unique by a
 // counter part. With `Long`, 200 to 255 bytes.
 std::string MakeName(std::mt19937_64& Random, std::size_t Index, bool Long = false) {
@@ -332,9 +345,10 @@ void SortFigures(CMyListView& View, std::size_t Count) {
     std::printf("sort by name through the view, click to repainted frame: one row selected %.1f "
                 "ms, every row selected %.1f ms (%lld rows still selected)\n",
                 One, Every, static_cast<long long>(Rows));
-    Summary("Tabrin sort by name, " + std::to_string(Count) + " rows, every row selected",
-            Format("%.1f ms", Every), Format("one row selected %.1f ms", One), Every / One,
-            "<= 200 ms, selection kept", Every <= 200 && Kept);
+    SummaryAtGoalSize(Count,
+                      "Tabrin sort by name, " + std::to_string(Count) + " rows, every row selected",
+                      Format("%.1f ms", Every), Format("one row selected %.1f ms", One),
+                      Every / One, "<= 200 ms, selection kept", Every <= 200 && Kept);
 }
 
 // Type-ahead keys on the rows sorted by name: the time from the key to the repainted frame.
@@ -358,8 +372,9 @@ void TypeAheadFigures(CMyListView& View, std::size_t Count) {
     std::printf("type-ahead, slowest key: matching %.2f ms, matching nothing %.2f ms\n", Matching,
                 Missing);
     const double Worst = std::max(Matching, Missing);
-    Summary("Tabrin type-ahead key, " + std::to_string(Count) + " rows sorted by name",
-            Format("%.2f ms", Worst), "-", -1, "<= 16 ms a key, match or not", Worst <= 16);
+    SummaryAtGoalSize(
+        Count, "Tabrin type-ahead key, " + std::to_string(Count) + " rows sorted by name",
+        Format("%.2f ms", Worst), "-", -1, "<= 16 ms a key, match or not", Worst <= 16);
 }
 
 void RunSize(std::size_t Count, bool Largest, const std::string& Base, const std::string& Empty) {
@@ -425,13 +440,15 @@ void RunSize(std::size_t Count, bool Largest, const std::string& Base, const std
                     Median(Peak) / 1024, Median(Floor) / 1024,
                     static_cast<double>(Listed.NameBytes) / static_cast<double>(Listed.Files),
                     PerRow);
-        Summary("Tabrin peak memory while listing " + std::to_string(Count) + " files",
-                Format("%.1f B/row", PerRow), "beyond the names' bytes", -1, "<= 70 B/row",
-                PerRow <= 70);
+        SummaryAtGoalSize(Count,
+                          "Tabrin peak memory while listing " + std::to_string(Count) + " files",
+                          Format("%.1f B/row", PerRow), "beyond the names' bytes", -1,
+                          "<= 70 B/row", PerRow <= 70);
         const double ExitTime = Median(Exit);
         std::printf("Exit command to the process's end %.1f ms\n", ExitTime);
-        Summary("Tabrin Exit with " + std::to_string(Count) + " rows", Format("%.1f ms", ExitTime),
-                "-", -1, "<= 150 ms", ExitTime >= 0 && ExitTime <= 150);
+        SummaryAtGoalSize(Count, "Tabrin Exit with " + std::to_string(Count) + " rows",
+                          Format("%.1f ms", ExitTime), "-", -1, "<= 150 ms",
+                          ExitTime >= 0 && ExitTime <= 150);
 
         // The steady heap of the rows in this process.
         const std::size_t Before = HeapInUse();
