@@ -4,8 +4,9 @@
 //   - exec to the first painted frame of the list, against a bare loop of readdir + statx on
 //     one thread and the same loop with statx on eight threads (page cache warm, interleaved);
 //   - at the largest size: the program's peak memory per row beyond the names' bytes (and the
-//     steady heap of the rows), Exit from the command to the process's end, a sort through
-//     the real view with every row selected (against one row selected), and type-ahead keys;
+//     resident memory the listed rows keep), Exit from the command to the process's end, a sort
+//     through the real view with every row selected (against one row selected), and type-ahead
+//     keys;
 // and once: the first frame on an empty directory against a plain window with a menu bar, and
 // painting 40 rows of 200-255-byte names at 1,000 rows and at the largest size, against the
 // same cells shortened by QFontMetrics::elidedText.
@@ -29,7 +30,6 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
-#include <malloc.h>
 #include <random>
 #include <spawn.h>
 #include <string>
@@ -283,10 +283,17 @@ RunResult Run(const char* Program, const std::string& Dir, const std::string& Co
     return Result;
 }
 
-// Heap in use, large blocks served by mmap included.
-std::size_t HeapInUse() {
-    const struct mallinfo2 Info = mallinfo2();
-    return Info.uordblks + Info.hblkhd;
+// This process's resident memory now, in bytes.
+double Resident() {
+    std::FILE* Status = std::fopen("/proc/self/status", "r");
+    char Line[256];
+    long long KiB = 0;
+    while (Status != nullptr && std::fgets(Line, sizeof Line, Status) != nullptr)
+        if (std::sscanf(Line, "VmRSS: %lld", &KiB) == 1)
+            break;
+    if (Status != nullptr)
+        std::fclose(Status);
+    return static_cast<double>(KiB) * 1024;
 }
 
 // Processes events until `Widget` has been painted (once more), and returns the time from
@@ -450,17 +457,15 @@ void RunSize(std::size_t Count, bool Largest, const std::string& Base, const std
                           Format("%.1f ms", ExitTime), "-", -1, "<= 150 ms",
                           ExitTime >= 0 && ExitTime <= 150);
 
-        // The steady heap of the rows in this process.
-        const std::size_t Before = HeapInUse();
+        // The memory the rows keep once listed, in this process.
+        const double Before = Resident();
         {
             CMyListView View;
             qputenv("WINDIR", Files.c_str());
             View.OnInitialUpdate();
-            const std::size_t After = HeapInUse();
-            std::printf(
-                "steady heap of the view's rows %.1f bytes a row beyond the names\n",
-                (static_cast<double>(After - Before) - static_cast<double>(Listed.NameBytes)) /
-                    static_cast<double>(Listed.Files));
+            std::printf("resident memory of the view's rows %.1f bytes a row beyond the names\n",
+                        (Resident() - Before - static_cast<double>(Listed.NameBytes)) /
+                            static_cast<double>(Listed.Files));
             ShowView(View);
             SortFigures(View, Listed.Files);
             TypeAheadFigures(View, Listed.Files);

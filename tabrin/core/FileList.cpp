@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <condition_variable>
 #include <cstdlib>
 #include <memory>
+#include <mutex>
 #include <new>
 #include <thread>
 
@@ -41,6 +43,105 @@ struct DirCloser {
     void operator()(DIR* Dir) const { closedir(Dir); }
 };
 
+// Looks at records on several threads while the directory is still being read: the reader
+// publishes records whose names are in place, the threads take them in batches. Records are
+// reached through a pointer that stays valid as long as the array does not grow.
+class CLookers {
+public:
+    CLookers(int DirFd, FileItem* Items, std::size_t Begin, unsigned Threads)
+        : m_DirFd(DirFd), m_Items(Items), m_Published(Begin), m_Next(Begin) {
+        for (unsigned T = 0; T < Threads; ++T)
+            m_Pool.emplace_back([this] { Run(); });
+    }
+    ~CLookers() { Finish(); }
+
+    // Records up to `End` hold their names.
+    void Publish(std::size_t End) {
+        {
+            const std::lock_guard Lock(m_Lock);
+            m_Published = End;
+        }
+        m_More.notify_all();
+    }
+    // Waits for the threads to look at every published record (with no threads, none is) and
+    // returns where the records looked at end.
+    std::size_t Finish() {
+        {
+            const std::lock_guard Lock(m_Lock);
+            m_Done = true;
+        }
+        m_More.notify_all();
+        m_Pool.clear();
+        return m_Next;
+    }
+
+private:
+    static constexpr std::size_t Batch = 256;
+
+    void Run() {
+        std::unique_lock Lock(m_Lock);
+        for (;;) {
+            m_More.wait(Lock, [this] { return m_Published - m_Next >= Batch || m_Done; });
+            if (m_Next == m_Published)
+                return; // done, and nothing is left
+            const std::size_t Begin = m_Next;
+            const std::size_t End = std::min(m_Published, Begin + Batch);
+            m_Next = End;
+            Lock.unlock();
+            for (std::size_t I = Begin; I < End; ++I)
+                if (!LookAt(m_DirFd, m_Items[I]))
+                    m_Items[I].name = {};
+            Lock.lock();
+        }
+    }
+
+    const int m_DirFd;
+    FileItem* const m_Items;
+    std::mutex m_Lock;
+    std::condition_variable m_More;
+    std::size_t m_Published; // records before this hold their names
+    std::size_t m_Next;      // the first record no thread has taken
+    bool m_Done = false;
+    std::vector<std::jthread> m_Pool;
+};
+
+// How many threads look at the entries of a listing that may reach `Entries` entries; none
+// beside the reader when one is enough.
+unsigned HelpingThreads(std::size_t Entries) {
+    const unsigned Threads = ListingThreads(Entries);
+    return Threads > 1 ? Threads : 0;
+}
+
+// Looks at the records [Begin, End).
+void LookAtAll(int DirFd, std::vector<FileItem>& Items, std::size_t Begin, std::size_t End) {
+    if (const unsigned Threads = HelpingThreads(End - Begin); Threads > 0) {
+        CLookers Lookers(DirFd, Items.data(), Begin, Threads);
+        Lookers.Publish(End);
+        return; // the lookers finish as they go
+    }
+    for (std::size_t I = Begin; I < End; ++I)
+        if (!LookAt(DirFd, Items[I]))
+            Items[I].name = {};
+}
+
+// Room for as many records as the directory can hold at its size (an entry takes at least eight
+// bytes of it), or for `Expected` more: only the records written take memory, and the array need
+// not move while it is being filled.
+void ReserveForDirectory(int DirFd, std::vector<FileItem>& Items, std::size_t Expected) {
+    constexpr std::size_t Most = 16 * 1024 * 1024;
+    if (Expected == UnknownEntries) {
+        struct stat Info {};
+        if (fstat(DirFd, &Info) != 0 || Info.st_size <= 0)
+            return;
+        Expected = std::min<std::size_t>(static_cast<std::size_t>(Info.st_size) / 8 + 16, Most);
+    }
+    try {
+        Items.reserve(Items.size() + Expected);
+    } catch (const std::bad_alloc&) {
+        // grow as the entries come
+    }
+}
+
 } // namespace
 
 std::string ListedDirectory() {
@@ -60,63 +161,62 @@ unsigned ListingThreads(std::size_t Entries) {
 }
 
 int FillFileList(const std::string& Directory, FileRows& Rows, std::size_t MaxRows) {
+    return FillFileList(Directory, Rows, MaxRows, UnknownEntries);
+}
+
+int FillFileList(const std::string& Directory, FileRows& Rows, std::size_t MaxRows,
+                 std::size_t Expected) {
     const std::unique_ptr<DIR, DirCloser> Dir(opendir(Directory.c_str()));
     if (!Dir)
         return errno;
     const int DirFd = dirfd(Dir.get());
 
-    // Read the names first, straight into a store of their own; the directory read is
-    // sequential, the looking-at is not.
-    NameStore Names;
-    std::size_t Count = 0;
-    try {
-        while (const dirent* Found = readdir(Dir.get())) {
-            if (Found->d_type == DT_DIR)
-                continue;
-            Names.Add(Found->d_name);
-            ++Count;
-        }
-    } catch (const std::bad_alloc&) {
-        // keep the entries read so far
-    }
-
-    // One record per entry, allocated once at its final size.
+    // One record per entry, its name in a store of its own until the listing is done. The
+    // records are looked at while the directory is still being read, as long as the array keeps
+    // its place; what is read after it had to grow is looked at once the reading is done.
     std::vector<FileItem>& Items = Rows.MutableItems();
     const std::size_t First = Items.size();
-    try {
-        Items.reserve(First + Count);
-    } catch (const std::bad_alloc&) {
-        return 0;
-    }
-    Names.ForEach([&](std::string_view Name) { Items.push_back(FileItem{Name, 0, {}, {}}); });
-
-    // An entry left out loses its name, which no kept entry has empty.
-    const std::size_t Added = Items.size() - First;
-    FileItem* const Looked = Items.data() + First;
-    auto Work = [&](std::size_t Begin, std::size_t End) {
-        for (std::size_t I = Begin; I < End; ++I)
-            if (!LookAt(DirFd, Looked[I]))
-                Looked[I].name = {};
-    };
-    const unsigned Threads = ListingThreads(Added);
-    if (Threads <= 1) {
-        Work(0, Added);
-    } else {
-        std::vector<std::jthread> Pool;
-        const std::size_t Chunk = (Added + Threads - 1) / Threads;
-        for (unsigned T = 0; T < Threads; ++T) {
-            const std::size_t Begin = std::min(Added, T * Chunk);
-            Pool.emplace_back(Work, Begin, std::min(Added, Begin + Chunk));
+    ReserveForDirectory(DirFd, Items, Expected);
+    NameStore Names;
+    std::size_t Looked = First;
+    {
+        CLookers Lookers(DirFd, Items.data(), First, HelpingThreads(Items.capacity() - First));
+        bool Moving = false;
+        try {
+            while (const dirent* Found = readdir(Dir.get())) {
+                if (Found->d_type == DT_DIR)
+                    continue;
+                if (Items.size() == Items.capacity() && !Moving) {
+                    Looked = Lookers.Finish();
+                    Moving = true;
+                }
+                Items.push_back(FileItem{Names.Add(Found->d_name), 0, {}, {}});
+                if (!Moving && (Items.size() - First) % 1024 == 0)
+                    Lookers.Publish(Items.size());
+            }
+        } catch (const std::bad_alloc&) {
+            // keep the entries read so far
+        }
+        if (!Moving) {
+            Lookers.Publish(Items.size());
+            Looked = Lookers.Finish();
         }
     }
+    LookAtAll(DirFd, Items, Looked, Items.size());
 
-    // Close the gaps of the entries left out, keeping the directory's order.
+    // Close the gaps of the entries left out (an entry left out lost its name, which no kept
+    // entry has empty), keeping the directory's order.
     const std::size_t Room = MaxRows > First ? MaxRows - First : 0;
     std::size_t Kept = 0;
-    for (std::size_t I = 0; I < Added && Kept < Room; ++I)
-        if (!Looked[I].name.empty())
-            Looked[Kept++] = Looked[I];
+    FileItem* const Listed = Items.data() + First;
+    for (std::size_t I = 0; I < Items.size() - First && Kept < Room; ++I)
+        if (!Listed[I].name.empty())
+            Listed[Kept++] = Listed[I];
     Items.resize(First + Kept);
-    Rows.Names().Absorb(std::move(Names));
+    try {
+        Rows.Names().Absorb(std::move(Names));
+    } catch (const std::bad_alloc&) {
+        Items.resize(First); // the new records' names would go with `Names`
+    }
     return 0;
 }

@@ -135,15 +135,19 @@ TEST(FillFileList, KeepsTheDirectoryOrderAcrossThreads) {
             ASSERT_EQ(mkdir((Dir / std::string("d").append(Number)).c_str(), 0755), 0);
         }
     }
-    FileRows Rows;
-    ASSERT_EQ(FillFileList(Dir.Path(), Rows), 0);
     std::vector<std::string> Expected;
     for (const std::string& Name : DirectoryOrder(Dir.Path()))
         if (Name[0] == 'f')
             Expected.push_back(Name);
-    EXPECT_EQ(NamesOf(Rows), Expected);
-    for (const FileItem& Row : Rows)
-        ASSERT_EQ(std::to_string(Row.size), Row.name.substr(1));
+    // Room made for every entry at first, for none, and for a part, so that the listing grows
+    // its records after some were looked at already.
+    for (const std::size_t Room : {UnknownEntries, std::size_t{0}, std::size_t{2500}}) {
+        FileRows Rows;
+        ASSERT_EQ(FillFileList(Dir.Path(), Rows, INT_MAX, Room), 0);
+        EXPECT_EQ(NamesOf(Rows), Expected) << Room;
+        for (const FileItem& Row : Rows)
+            ASSERT_EQ(std::to_string(Row.size), Row.name.substr(1)) << Room;
+    }
 }
 
 TEST_F(FillFileListFixture, AppendsToRowsAlreadyThereAndKeepsTheirNames) {

@@ -242,7 +242,7 @@ TEST_F(ListViewTest, TypeAheadGrowsAPrefixStepsWithTheSameKeyAndWraps) {
     };
     const Step Steps[] = {
         {"b", true, "banana.txt"},  {"c", true, "Cheese"}, // a new search skips the current row
-        {"herry", false, "cherry"},  {"-", false, "cherry-pie"},
+        {"herry", false, "cherry"}, {"-", false, "cherry-pie"},
         {"x", false, "cherry-pie"}, // nothing starts so: the current row stays
         {"c", true, "Cheese"},      {"c", false, "cherry"}, // the same key again: the next one
         {"c", false, "cherry-pie"}, {"c", false, "Cheese"}, // and round from the top
