@@ -8,6 +8,8 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <ctime>
 
 namespace {
@@ -20,25 +22,28 @@ void PrintClock(const char* What) {
     std::fflush(stdout);
 }
 
-// The most resident memory the process has had, in KiB (its own: not counting what the process
-// that started it had before the exec).
-long long PeakResidentKiB() {
+// A memory figure of this process from the kernel, in KiB: "VmHWM" the most resident memory it
+// has had (its own, not what the process that started it had before the exec), "VmRSS" now.
+long long ProcessKiB(const char* Field) {
     std::FILE* Status = std::fopen("/proc/self/status", "r");
     if (Status == nullptr)
         return -1;
+    const std::size_t Length = std::strlen(Field);
     char Line[256];
     long long KiB = -1;
     while (std::fgets(Line, sizeof Line, Status) != nullptr)
-        if (std::sscanf(Line, "VmHWM: %lld", &KiB) == 1)
+        if (std::strncmp(Line, Field, Length) == 0 && Line[Length] == ':') {
+            KiB = std::atoll(Line + Length + 1);
             break;
+        }
     std::fclose(Status);
     return KiB;
 }
 
 // With TABRIN_FIRST_FRAME_EXIT set, the program prints the monotonic clock once the list's first
-// frame has been painted and flushed, and its peak memory so far, and ends: benchmarks time the
-// start-up with it. Set to "menu", it ends through its Exit command instead and prints the clock
-// just before the command, which times the way out as well.
+// frame has been painted and flushed, and its memory then and at its peak, and ends: benchmarks
+// time the start-up with it. Set to "menu", it ends through its Exit command instead and prints the
+// clock just before the command, which times the way out as well.
 class CFirstFrameProbe : public QObject {
 public:
     explicit CFirstFrameProbe(QAction* Exit) : m_Exit(Exit) {}
@@ -48,7 +53,8 @@ public:
             // Queued: the frame is flushed when the paint returns.
             QTimer::singleShot(0, [this] {
                 PrintClock("first-frame-ns");
-                std::printf("peak-rss-kib %lld\n", PeakResidentKiB());
+                std::printf("peak-rss-kib %lld\nrss-kib %lld\n", ProcessKiB("VmHWM"),
+                            ProcessKiB("VmRSS"));
                 if (qgetenv("TABRIN_FIRST_FRAME_EXIT") == "menu") {
                     PrintClock("exit-command-ns");
                     m_Exit->trigger();

@@ -4,7 +4,7 @@
 //   - exec to the first painted frame of the list, against a bare loop of readdir + statx on
 //     one thread and the same loop with statx on eight threads (page cache warm, interleaved);
 //   - at the largest size: the program's peak memory per row beyond the names' bytes (and the
-//     resident memory the listed rows keep), Exit from the command to the process's end, a sort
+//     resident memory at the first frame), Exit from the command to the process's end, a sort
 //     through the real view with every row selected (against one row selected), and type-ahead
 //     keys;
 // and once: the first frame on an empty directory against a plain window with a menu bar, and
@@ -215,6 +215,7 @@ struct RunResult {
     double FirstFrame = -1; // exec to the first frame, ms
     double Exit = -1;       // the Exit command to the process's end, ms
     double PeakKiB = 0;     // peak resident memory until the first frame
+    double FrameKiB = 0;    // resident memory at the first frame
 };
 
 long long NowNs() {
@@ -280,20 +281,8 @@ RunResult Run(const char* Program, const std::string& Dir, const std::string& Co
     if (const long long Command = Stamp(Output, "exit-command-ns "); Command > 0)
         Result.Exit = static_cast<double>(End - Command) / 1e6;
     Result.PeakKiB = static_cast<double>(Stamp(Output, "peak-rss-kib "));
+    Result.FrameKiB = static_cast<double>(Stamp(Output, "\nrss-kib "));
     return Result;
-}
-
-// This process's resident memory now, in bytes.
-double Resident() {
-    std::FILE* Status = std::fopen("/proc/self/status", "r");
-    char Line[256];
-    long long KiB = 0;
-    while (Status != nullptr && std::fgets(Line, sizeof Line, Status) != nullptr)
-        if (std::sscanf(Line, "VmRSS: %lld", &KiB) == 1)
-            break;
-    if (Status != nullptr)
-        std::fclose(Status);
-    return static_cast<double>(KiB) * 1024;
 }
 
 // Processes events until `Widget` has been painted (once more), and returns the time from
@@ -432,40 +421,45 @@ void RunSize(std::size_t Count, bool Largest, const std::string& Base, const std
     }
 
     if (Largest) {
-        // Peak memory of the whole program, less its peak on an empty directory and the names.
-        std::vector<double> Peak, Floor, Exit;
+        // Memory of the whole program, less its memory on an empty directory and the names.
+        std::vector<double> Peak, PeakFloor, Steady, SteadyFloor, Exit;
         for (int R = 0; R < 3; ++R) {
-            Peak.push_back(Run(TABRIN_PROGRAM, Files, ConfigHome).PeakKiB);
-            Floor.push_back(Run(TABRIN_PROGRAM, Empty, ConfigHome).PeakKiB);
+            const RunResult Full = Run(TABRIN_PROGRAM, Files, ConfigHome);
+            const RunResult Bare = Run(TABRIN_PROGRAM, Empty, ConfigHome);
+            Peak.push_back(Full.PeakKiB);
+            Steady.push_back(Full.FrameKiB);
+            PeakFloor.push_back(Bare.PeakKiB);
+            SteadyFloor.push_back(Bare.FrameKiB);
             Exit.push_back(Run(TABRIN_PROGRAM, Files, ConfigHome, true).Exit);
         }
-        const double PerRow =
-            ((Median(Peak) - Median(Floor)) * 1024 - static_cast<double>(Listed.NameBytes)) /
-            static_cast<double>(Listed.Files);
+        const auto PerRow = [&](double KiB, double FloorKiB) {
+            return ((KiB - FloorKiB) * 1024 - static_cast<double>(Listed.NameBytes)) /
+                   static_cast<double>(Listed.Files);
+        };
+        const double PeakPerRow = PerRow(Median(Peak), Median(PeakFloor));
         std::printf("peak resident %.1f MiB (empty directory %.1f MiB), names %.1f bytes a row: "
                     "%.1f bytes a row beyond the names\n",
-                    Median(Peak) / 1024, Median(Floor) / 1024,
+                    Median(Peak) / 1024, Median(PeakFloor) / 1024,
                     static_cast<double>(Listed.NameBytes) / static_cast<double>(Listed.Files),
-                    PerRow);
+                    PeakPerRow);
+        std::printf("resident at the first frame %.1f MiB (empty directory %.1f MiB): %.1f bytes a "
+                    "row beyond the names\n",
+                    Median(Steady) / 1024, Median(SteadyFloor) / 1024,
+                    PerRow(Median(Steady), Median(SteadyFloor)));
         SummaryAtGoalSize(Count,
                           "Tabrin peak memory while listing " + std::to_string(Count) + " files",
-                          Format("%.1f B/row", PerRow), "beyond the names' bytes", -1,
-                          "<= 70 B/row", PerRow <= 70);
+                          Format("%.1f B/row", PeakPerRow), "beyond the names' bytes", -1,
+                          "<= 70 B/row", PeakPerRow <= 70);
         const double ExitTime = Median(Exit);
         std::printf("Exit command to the process's end %.1f ms\n", ExitTime);
         SummaryAtGoalSize(Count, "Tabrin Exit with " + std::to_string(Count) + " rows",
                           Format("%.1f ms", ExitTime), "-", -1, "<= 150 ms",
                           ExitTime >= 0 && ExitTime <= 150);
 
-        // The memory the rows keep once listed, in this process.
-        const double Before = Resident();
         {
             CMyListView View;
             qputenv("WINDIR", Files.c_str());
             View.OnInitialUpdate();
-            std::printf("resident memory of the view's rows %.1f bytes a row beyond the names\n",
-                        (Resident() - Before - static_cast<double>(Listed.NameBytes)) /
-                            static_cast<double>(Listed.Files));
             ShowView(View);
             SortFigures(View, Listed.Files);
             TypeAheadFigures(View, Listed.Files);
