@@ -5,15 +5,6 @@
 
 #include <cassert>
 
-// Resources of a static library are registered by hand, once, before the first picture loads.
-static void InitBoardResources() {
-    static const bool Done = [] {
-        Q_INIT_RESOURCE(board);
-        return true;
-    }();
-    (void)Done;
-}
-
 namespace {
 
 const QRect BoardRect(0, 0, BoardWidth, BoardHeight);
@@ -46,7 +37,7 @@ template <typename TPaint> QImage Sprite(TPaint&& Paint) {
 // A point's half column, 40 x 226: the aqua background and the triangle, base at the board's
 // edge and apex towards the band (y = 200 on the board for the top, y = 252 for the bottom).
 QImage PaintColumn(bool Top, const QColor& Colour) {
-    QImage Picture(40, 226, QImage::Format_RGB32);
+    QImage Picture(ColumnWidth, HalfHeight, QImage::Format_RGB32);
     Picture.fill(TBoardPainter::Aqua);
     QPainter Painter(&Picture);
     Painter.setRenderHint(QPainter::Antialiasing, false);
@@ -55,10 +46,12 @@ QImage PaintColumn(bool Top, const QColor& Colour) {
     // The outlined triangle's base reaches one pixel past the column and past y = 451 on the
     // board; the picture's edges cut that off, so the next column and y = 452 stay untouched.
     if (Top) {
-        const QPoint Corners[3] = {{0, 0}, {40, 0}, {20, 200}};
+        const QPoint Corners[3] = {{0, 0}, {ColumnWidth, 0}, {ColumnWidth / 2, BandTop}};
         Painter.drawPolygon(Corners, 3);
     } else {
-        const QPoint Corners[3] = {{0, 226}, {40, 226}, {20, 26}};
+        const QPoint Corners[3] = {{0, HalfHeight},
+                                   {ColumnWidth, HalfHeight},
+                                   {ColumnWidth / 2, BandBottom + 1 - BottomHalfTop}};
         Painter.drawPolygon(Corners, 3);
     }
     return Picture;
@@ -97,7 +90,6 @@ TBoardPainter::TBoardPainter(const TGame& TheGame)
       SavePicture(StoneSize, StoneSize, QImage::Format_RGB32) {
     Board.fill(White);
     SavePicture.fill(White);
-    InitBoardResources();
     // Kinds: 0 grey (odd points), 1 silver (even points), 2 white (highlighted).
     for (const bool Top : {false, true})
         for (int Kind = 0; Kind < 3; ++Kind)
@@ -139,6 +131,11 @@ void TBoardPainter::BeginPaint(QPainter& Painter) {
     Painter.setRenderHint(QPainter::Antialiasing, false);
 }
 
+void TBoardPainter::NotifyDrawn() const {
+    if (Drawn)
+        Drawn();
+}
+
 void TBoardPainter::MarkChanged(const QRect& Rect) {
     if (!AllChanged)
         Changed += Rect & BoardRect;
@@ -173,19 +170,25 @@ void TBoardPainter::PaintStone(QPainter& Painter, int X, int Y, TColor Color) {
 void TBoardPainter::DrawBoard() {
     QPainter Painter;
     BeginPaint(Painter);
-    Rectangle(Painter, -1, -1, 40, 455, Aqua, Black);
-    Rectangle(Painter, 280, -1, 320, 455, Aqua, Black);
-    Rectangle(Painter, -1, 200, 40, 252, Aqua, Black);
+    // The tray column, the bar column and the band between the trays, outlined just past the
+    // board's edges.
+    Rectangle(Painter, -1, -1, ColumnWidth, BoardHeight + 2, Aqua, Black);
+    Rectangle(Painter, BarLeft, -1, BarLeft + ColumnWidth, BoardHeight + 2, Aqua, Black);
+    Rectangle(Painter, -1, BandTop, ColumnWidth, BandBottom + 1, Aqua, Black);
     AllChanged = true;
     Changed = QRegion();
     for (std::int16_t P = RedTray; P <= BlueTray; ++P)
         DrawPoint(Painter, P);
+    Painter.end();
+    NotifyDrawn();
 }
 
 void TBoardPainter::DrawPoint(std::int16_t P) {
     QPainter Painter;
     BeginPaint(Painter);
     DrawPoint(Painter, P);
+    Painter.end();
+    NotifyDrawn();
 }
 
 void TBoardPainter::DrawPoint(QPainter& Painter, std::int16_t P) {
@@ -199,11 +202,11 @@ void TBoardPainter::DrawPoint(QPainter& Painter, std::int16_t P) {
     const bool Bar = P == BlueBar || P == RedBar;
     if (Bar) {
         const QColor& Back = Game.Highlight ? White : Aqua;
-        Rectangle(Painter, X + 1, Y0, X + 39, Y0 + 226, Back, Back);
+        Rectangle(Painter, X + 1, Y0, X + ColumnWidth - 1, Y0 + HalfHeight, Back, Back);
     } else {
         const int Kind = Game.Highlight ? 2 : (P % 2 != 0 ? 0 : 1);
         Painter.drawImage(X, Y0, Columns[ColumnOf(InTopHalf(P), Kind)]);
-        MarkChanged(QRect(X, Y0, 40, 226));
+        MarkChanged(QRect(X, Y0, ColumnWidth, HalfHeight));
     }
     DrawStones(Painter, P);
 }
@@ -244,9 +247,9 @@ void TBoardPainter::DrawHomeStones(QPainter& Painter, std::int16_t P) {
     const bool BlueSide = P == BlueTray;
     const std::int16_t Tray = BlueSide ? BlueTray : RedTray;
     if (BlueSide)
-        Rectangle(Painter, 0, 0, 39, 200, Back, Back);
+        Rectangle(Painter, 0, 0, ColumnWidth - 1, BandTop, Back, Back);
     else
-        Rectangle(Painter, 0, 252, 39, 452, Back, Back);
+        Rectangle(Painter, 0, BandBottom + 1, ColumnWidth - 1, BoardHeight - 1, Back, Back);
     // Slices: the rim on top, the face 6 pixels lower, each stone 10 pixels below the last.
     const std::int16_t Count = Game.Points[Tray].Count;
     for (std::int16_t I = 1; I <= Count; ++I) {
@@ -265,6 +268,7 @@ void TBoardPainter::DrawDice() {
         const TBoardXY At = DieXY(Game, Slot, Picture.height());
         CopyToBoard(Picture, At.X, At.Y);
     }
+    NotifyDrawn();
 }
 
 void TBoardPainter::CopyToBoard(const QImage& Picture, int X, int Y, TCopyMode Mode) {
@@ -285,7 +289,8 @@ void TBoardPainter::CopyToBoard(const QImage& Picture, int X, int Y, TCopyMode M
     MarkChanged(QRect(QPoint(X, Y), Picture.size()));
 }
 
-void TBoardPainter::CopyToBoard(TBoardPicture Which, int X, int Y, TCopyMode Mode) {
+void TBoardPainter::CopyToBoard(TBoardPicture Which, std::int16_t X, std::int16_t Y,
+                                TCopyMode Mode) {
     CopyToBoard(Picture(Which), X, Y, Mode);
 }
 

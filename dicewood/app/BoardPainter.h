@@ -11,21 +11,24 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <utility>
 
 // Paints the position and the dice of a game into the board picture, a 561 x 453 RGB32 image
 // that keeps whatever was last drawn. Shapes follow the board's pixel rules exactly
 // (antialiasing off): a rectangle (x1, y1, x2, y2) covers x1..x2-1 and y1..y2-1, an ellipse is
 // inscribed in the same box. Every change is recorded so the screen repaints only what changed.
-class TBoardPainter {
+// It is the game's board drawing.
+class TBoardPainter : public TBoardDrawing {
 public:
     explicit TBoardPainter(const TGame& Game);
     TBoardPainter(const TBoardPainter&) = delete;
     TBoardPainter& operator=(const TBoardPainter&) = delete;
 
     // The whole board from Points, without dice.
-    void DrawBoard();
+    void DrawBoard() override;
     // One point, bar half or tray (-1..26) with its stones; marked white while Highlight.
-    void DrawPoint(std::int16_t P);
+    void DrawPoint(std::int16_t P) override;
     // The stones of point or bar half P (0..25); none while its Color is 0.
     void DrawStones(std::int16_t P);
     // One stone with its box's top-left corner at (X, Y): Color 1 Red, any other Blue.
@@ -34,19 +37,24 @@ public:
     void DrawHomeStones(std::int16_t P);
     // The pictures of dice slots 1 and 2 for the side to move. A slot whose value has no
     // picture (before the first roll) is left out.
-    void DrawDice();
+    void DrawDice() override;
+    // Called after each DrawBoard, DrawPoint and DrawDice, so that what was drawn can be put
+    // on screen without further request.
+    void SetDrawnHandler(std::function<void()> Handler) { Drawn = std::move(Handler); }
 
     // How a picture is combined with the board pixels it is copied onto.
     using TCopyMode = ::TCopyMode;
     // Copies all of Picture onto the board at (X, Y); parts off the board are clipped.
     void CopyToBoard(const QImage& Picture, int X, int Y, TCopyMode Mode = TCopyMode::Copy);
     // The same for one of the painter's own pictures: the drag feedback's copies.
-    void CopyToBoard(TBoardPicture Which, int X, int Y, TCopyMode Mode);
+    void CopyToBoard(TBoardPicture Which, std::int16_t X, std::int16_t Y, TCopyMode Mode) override;
     // Copies the board pixels at (X, Y), Picture's size, into Picture (RGB32). Pixels off the
     // board come out white.
     void CopyFromBoard(int X, int Y, QImage& Picture) const;
     // The same into SaveImage: what lies under a dragged stone.
-    void CopyBoardToSaveImage(int X, int Y) { CopyFromBoard(X, Y, SavePicture); }
+    void CopyBoardToSaveImage(std::int16_t X, std::int16_t Y) override {
+        CopyFromBoard(X, Y, SavePicture);
+    }
     const QImage& Picture(TBoardPicture Which) const;
 
     const QImage& Image() const { return Board; }
@@ -64,12 +72,6 @@ public:
     const QImage& MaskImage() const;
     // Dice(1) .. Dice(6) are the pictures "Dice1" .. "Dice6".
     const QImage& Dice(int Value) const;
-    const QImage& Dice1() const { return Dice(1); }
-    const QImage& Dice2() const { return Dice(2); }
-    const QImage& Dice3() const { return Dice(3); }
-    const QImage& Dice4() const { return Dice(4); }
-    const QImage& Dice5() const { return Dice(5); }
-    const QImage& Dice6() const { return Dice(6); }
     QImage& SaveImage() { return SavePicture; }
     const QImage& SaveImage() const { return SavePicture; }
 
@@ -86,8 +88,10 @@ private:
     void DrawHomeStones(QPainter& Painter, std::int16_t P);
     void DrawPoint(QPainter& Painter, std::int16_t P);
     void BeginPaint(QPainter& Painter);
+    void NotifyDrawn() const;
 
     const TGame& Game;
+    std::function<void()> Drawn;
     QImage Board;
     QRegion Changed;
     bool AllChanged = false;

@@ -1,5 +1,6 @@
 #include "BoardWidget.h"
 
+#include "BoardAccessible.h"
 #include "DragCursors.h"
 
 #include <QGuiApplication>
@@ -24,6 +25,7 @@ std::int16_t BoardCoordinate(int Value) {
 } // namespace
 
 TBoardWidget::TBoardWidget(QWidget* Parent) : QWidget(Parent) {
+    InstallBoardAccessible();
     setFixedSize(BoardWidth, BoardHeight);
     // Every pixel comes from the picture: no background to clear first.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -48,25 +50,22 @@ void TBoardWidget::SetGame(TGame* TheGame) {
     Game = TheGame;
 }
 
-void TBoardWidget::SetDragCursors(const QCursor& Drag, const QCursor& NoDrop) {
-    DragCursor = Drag;
-    NoDropCursor = NoDrop;
-}
-
 void TBoardWidget::RepaintChanged() {
     if (!BoardPainter)
         return;
     const QRegion Changed = BoardPainter->TakeChanged();
     if (!Changed.isEmpty())
         repaint(Changed);
+    BoardDrawn(*this);
 }
 
-void TBoardWidget::UpdateChanged() {
+void TBoardWidget::RepaintBoard() {
     if (!BoardPainter)
         return;
     const QRegion Changed = BoardPainter->TakeChanged();
     if (!Changed.isEmpty())
         update(Changed);
+    BoardDrawn(*this);
 }
 
 QRegion TBoardWidget::TakePainted() {
@@ -103,7 +102,7 @@ void TBoardWidget::mousePressEvent(QMouseEvent* Event) {
 void TBoardWidget::mouseDoubleClickEvent(QMouseEvent* Event) {
     if (Game && State == TDragState::Idle && Event->button() == Qt::LeftButton) {
         Game->SpeedButton2Click();
-        UpdateChanged();
+        RepaintBoard();
     }
     // The second press of a double-click picks up like any other.
     Press(Event);
@@ -125,7 +124,7 @@ void TBoardWidget::Press(QMouseEvent* Event) {
         DragButton = Event->button();
         PressAt = At;
     }
-    UpdateChanged();
+    RepaintBoard();
 }
 
 void TBoardWidget::mouseMoveEvent(QMouseEvent* Event) {
@@ -163,7 +162,7 @@ void TBoardWidget::mouseReleaseEvent(QMouseEvent* Event) {
             Game->BoardDragDrop(X, Y);
     }
     Game->BoardEndDrag();
-    UpdateChanged();
+    RepaintBoard();
 }
 
 void TBoardWidget::hideEvent(QHideEvent* Event) {
@@ -178,7 +177,7 @@ void TBoardWidget::CancelDrag() {
     RestoreCursor();
     if (Game)
         Game->BoardEndDrag();
-    UpdateChanged();
+    RepaintBoard();
 }
 
 void TBoardWidget::ShowDragCursor(bool Accept) {

@@ -22,7 +22,9 @@ class QMouseEvent;
 // if that accepted, and BoardEndDrag always last. While dragging, the cursor is the open hand
 // where a drop is accepted and the closed hand elsewhere. A left double-click runs the Roll
 // command before its press goes on as an ordinary one.
-class TBoardWidget : public QWidget {
+//
+// It is the game's board screen.
+class TBoardWidget : public QWidget, public TBoardScreen {
     Q_OBJECT
 
 public:
@@ -34,18 +36,21 @@ public:
     void SetPainter(TBoardPainter* Painter);
     TBoardPainter* Painter() const { return BoardPainter; }
 
-    // The game whose handlers the mouse runs; without one the board ignores the mouse.
+    // The game whose handlers the mouse runs; without one the board ignores the mouse. The
+    // cursors of a drag, over a place that accepts a drop and elsewhere, are the program's
+    // "OPENHAND" and "GRABHAND", loaded at the first drag.
     void SetGame(TGame* Game);
-    // The cursors of a drag, over a place that accepts a drop and elsewhere. Until set, the
-    // program's "OPENHAND" and "GRABHAND", loaded at the first drag.
-    void SetDragCursors(const QCursor& DragCursor, const QCursor& NoDropCursor);
+    const TGame* CurrentGame() const { return Game; }
     // A stone is lifted (pressed, not yet moved 5 pixels) or being dragged.
     bool DragInProgress() const { return State != TDragState::Idle; }
 
     // Puts on screen what the painter changed since the last call: at once (repaint), or at
     // the next pass of the event loop (update).
     void RepaintChanged();
-    void UpdateChanged();
+    void RepaintBoard() override;
+    // Puts the whole picture on screen at once: changes already handed over wait for the event
+    // loop, and the whole picture is one image copy.
+    void RepaintBoardNow() override { repaint(); }
 
     // The region painted on screen since the last call (for tests and benchmarks).
     QRegion TakePainted();

@@ -3,17 +3,7 @@
 #include <QBitmap>
 #include <QImage>
 
-// Resources of a static library are registered by hand, once, before the first cursor loads.
-static void InitCursorResources() {
-    static const bool Done = [] {
-        Q_INIT_RESOURCE(cursors);
-        return true;
-    }();
-    (void)Done;
-}
-
 QCursor LoadDragCursor(const QString& Name) {
-    InitCursorResources();
     const QImage Picture =
         QImage(QStringLiteral(":/dicewood/cursors/") + Name + QStringLiteral(".xpm"))
             .convertToFormat(QImage::Format_ARGB32);

@@ -17,6 +17,9 @@ public:
     void ShowContents();
     QTextBrowser& Browser() const { return *View; }
 
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
+
 private:
     QUrl Contents;
     QTextBrowser* View;

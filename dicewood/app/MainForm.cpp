@@ -5,6 +5,7 @@
 #include "BoardWidget.h"
 #include "DialogLook.h"
 #include "HelpWindow.h"
+#include "WindowAccessible.h"
 #include "WinnerDialog.h"
 #include "ui_MainForm.h"
 
@@ -34,25 +35,26 @@ private:
     bool Running;
 };
 
-} // namespace
-
-void InitDicewoodResources() {
-    static const bool Done = [] {
-        Q_INIT_RESOURCE(window);
-        Q_INIT_RESOURCE(help);
-        return true;
-    }();
-    (void)Done;
+// The form's widgets, made inside Form.
+std::unique_ptr<Ui::TMainForm> SetUpForm(QWidget* Form) {
+    InstallWindowAccessible();
+    auto Made = std::make_unique<Ui::TMainForm>();
+    Made->setupUi(Form);
+    return Made;
 }
 
+} // namespace
+
 TMainForm::TMainForm(std::optional<TSettingsFiles> SettingsFiles, QWidget* Parent)
-    : QWidget(Parent), Ui(std::make_unique<Ui::TMainForm>()),
+    : QWidget(Parent), Ui(SetUpForm(this)),
       Files(SettingsFiles ? *SettingsFiles
                           : LocateSettingsFiles(QCoreApplication::applicationFilePath())),
-      BoardPainter(std::make_unique<TBoardPainter>(TheGame)) {
-    InitDicewoodResources();
-    Ui->setupUi(this);
+      BoardPainter(std::make_unique<TBoardPainter>(TheGame)),
+      TheGame(*this, *BoardPainter, *Ui->Board) {
     Ui->Board->SetPainter(BoardPainter.get());
+    // What is drawn into the board picture shows in the window without further request: the
+    // changed parts are repainted at the next pass of the event loop.
+    BoardPainter->SetDrawnHandler([this] { Ui->Board->RepaintBoard(); });
     // The board runs the drag handlers and, on a double-click, the Roll command.
     Ui->Board->SetGame(&TheGame);
     // A single fixed frame with the system menu and minimise buttons, no maximise.
@@ -187,52 +189,8 @@ void TMainForm::SetRedWinsLabel(const std::string& Text) {
     Ui->RedWinsLbl->setText(QString::fromStdString(Text));
 }
 
-void TMainForm::ShowInformation(const std::string& Text) {
-    InformationBox(QString::fromStdString(Text));
-}
-
-void TMainForm::ShowWinner(const TWinnerTexts& Texts) {
-    WinnerBox(Texts);
-}
-
 TBoardWidget& TMainForm::Board() const {
     return *Ui->Board;
-}
-
-// What is drawn into the board picture shows in the window without further request: the
-// changed parts are repainted at the next pass of the event loop.
-void TMainForm::DrawBoard() {
-    BoardPainter->DrawBoard();
-    Ui->Board->UpdateChanged();
-}
-
-void TMainForm::DrawPoint(std::int16_t P) {
-    BoardPainter->DrawPoint(P);
-    Ui->Board->UpdateChanged();
-}
-
-void TMainForm::DrawDice() {
-    BoardPainter->DrawDice();
-    Ui->Board->UpdateChanged();
-}
-
-// The drag feedback's copies; the board widget puts them on screen itself, at once.
-void TMainForm::CopyToBoard(TBoardPicture Picture, std::int16_t X, std::int16_t Y, TCopyMode Mode) {
-    BoardPainter->CopyToBoard(Picture, X, Y, Mode);
-}
-
-void TMainForm::CopyBoardToSaveImage(std::int16_t X, std::int16_t Y) {
-    BoardPainter->CopyBoardToSaveImage(X, Y);
-}
-
-void TMainForm::RepaintBoard() {
-    Ui->Board->UpdateChanged();
-}
-
-// Changes already handed to the widget wait for the event loop, so the whole picture is put
-// on screen; it is one image copy.
-void TMainForm::RepaintBoardNow() {
-    Ui->Board->repaint();
 }
 
 void TMainForm::SetTimer1Enabled(bool Enabled) {
@@ -245,8 +203,9 @@ void TMainForm::SetTimer1Enabled(bool Enabled) {
 
 // --- The modal boxes ---
 
-void TMainForm::InformationBox(const QString& Text) {
-    QMessageBox::information(this, QApplication::applicationName(), Text, QMessageBox::Ok);
+void TMainForm::ShowInformation(const std::string& Text) {
+    QMessageBox::information(this, QApplication::applicationName(), QString::fromStdString(Text),
+                             QMessageBox::Ok);
 }
 
 bool TMainForm::QuestionBox(const QString& Text) {
@@ -259,7 +218,7 @@ void TMainForm::ErrorBox(const QString& Text) {
     QMessageBox::warning(this, QApplication::applicationName(), Text, QMessageBox::Ok);
 }
 
-void TMainForm::WinnerBox(const TWinnerTexts& Texts) {
+void TMainForm::ShowWinner(const TWinnerTexts& Texts) {
     TWinner Winner(this);
     Winner.SetTexts(Texts);
     Winner.exec();

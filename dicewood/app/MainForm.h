@@ -17,11 +17,10 @@ class TBoardPainter;
 class TBoardWidget;
 class THelpWindow;
 
-// Registers the window's pictures and help pages with Qt's resource system (once).
-void InitDicewoodResources();
-
 // The main window: the board on the left, the commands on the right. It owns the game, binds
-// the controls and Timer1 to its handlers, and shows what the game asks it to show.
+// the controls and Timer1 to its handlers, and shows the captions, labels, boxes and dialogs
+// that the game asks for. The game draws through the board painter and puts the board on
+// screen through the board widget.
 class TMainForm : public QWidget, public TGameWindow {
     Q_OBJECT
 
@@ -33,7 +32,6 @@ public:
 
     TGame& Game() { return TheGame; }
     const QTimer& Timer1() const { return Timer1Object; }
-    const TSettingsFiles& SettingsFiles() const { return Files; }
     TBoardPainter& Painter() const { return *BoardPainter; }
     TBoardWidget& Board() const;
 
@@ -42,16 +40,10 @@ public:
     void SetMovesLabel(const std::string& Text) override;
     void SetBlueWinsLabel(const std::string& Text) override;
     void SetRedWinsLabel(const std::string& Text) override;
+    // The modal boxes, here and below: tests override them to answer without a nested event
+    // loop.
     void ShowInformation(const std::string& Text) override;
     void ShowWinner(const TWinnerTexts& Texts) override;
-    void DrawBoard() override;
-    void DrawPoint(std::int16_t P) override;
-    void DrawDice() override;
-    void CopyToBoard(TBoardPicture Picture, std::int16_t X, std::int16_t Y,
-                     TCopyMode Mode) override;
-    void CopyBoardToSaveImage(std::int16_t X, std::int16_t Y) override;
-    void RepaintBoard() override;
-    void RepaintBoardNow() override;
     void SetTimer1Enabled(bool Enabled) override;
 
     // --- Handlers of the window and its controls ---
@@ -68,12 +60,9 @@ public:
     void HelpBtnClick();
 
 protected:
-    // The modal boxes. Tests override them to answer without a nested event loop.
-    virtual void InformationBox(const QString& Text);
     // The quit question: true when Yes was pressed.
     virtual bool QuestionBox(const QString& Text);
     virtual void ErrorBox(const QString& Text);
-    virtual void WinnerBox(const TWinnerTexts& Texts);
     virtual void AboutBox();
 
     void closeEvent(QCloseEvent* Event) override;
@@ -81,10 +70,12 @@ protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
+    // Set up first: the game is bound to the board widget that it makes.
     std::unique_ptr<Ui::TMainForm> Ui;
     TSettingsFiles Files;
-    TGame TheGame{*this};
+    // Made before the game it reads, which draws through it; it reads nothing until then.
     std::unique_ptr<TBoardPainter> BoardPainter;
+    TGame TheGame;
     QTimer Timer1Object;
     THelpWindow* Help = nullptr;
     bool Centred = false;

@@ -19,10 +19,15 @@ TWinner::~TWinner() = default;
 void TWinner::SetTexts(const TWinnerTexts& Texts) {
     Ui->Salutation->setText(QString::fromStdString(Texts.Salutation));
     Ui->Player->setText(QString::fromStdString(Texts.Player));
+    const QColor Colour(Texts.PlayerColor.Red, Texts.PlayerColor.Green, Texts.PlayerColor.Blue);
     QPalette Palette = Ui->Player->palette();
-    Palette.setColor(QPalette::WindowText, QColor(Texts.PlayerColor.Red, Texts.PlayerColor.Green,
-                                                  Texts.PlayerColor.Blue));
+    Palette.setColor(QPalette::WindowText, Colour);
+    // The winner's colour is fixed, so where the dialog's background does not let it read
+    // (magenta on any light grey, blue on a dark theme), the line brings its own background.
+    const QColor Behind = ReadableAgainst(Colour, {Palette.color(QPalette::Window)});
+    Palette.setColor(QPalette::Window, Behind);
     Ui->Player->setPalette(Palette);
+    Ui->Player->setAutoFillBackground(Behind != palette().color(QPalette::Window));
 }
 
 QString TWinner::SalutationText() const {

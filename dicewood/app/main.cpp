@@ -1,17 +1,26 @@
 #include "FirstFrame.h"
 #include "HelpWindow.h"
 #include "MainForm.h"
+#include "ProgramArguments.h"
 
 #include <QApplication>
 #include <QIcon>
 
+#include <cstdio>
+
 int main(int argc, char* argv[]) {
+    // Before the application object: --help and --version need no display.
+    const TProgramArguments Arguments = ParseProgramArguments(argc, argv);
+    if (Arguments.ExitStatus >= 0) {
+        std::fputs(Arguments.Out.c_str(), stdout);
+        std::fputs(Arguments.Err.c_str(), stderr);
+        return Arguments.ExitStatus;
+    }
     QApplication App(argc, argv);
     // The name the desktop shows for the running program.
     QApplication::setApplicationName(QStringLiteral("Backgammon"));
-    QApplication::setDesktopFileName(QStringLiteral("dicewood"));
+    QApplication::setDesktopFileName(QStringLiteral("org.dicewood.Dicewood"));
     SetHelpFile(QStringLiteral("Dicewood.html"));
-    InitDicewoodResources();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/window/pictures/dicewood.xpm")));
 
     TMainForm MainForm;

@@ -1,20 +1,19 @@
 // The computer's strategies that hit Red blots or make points.
 #include "Game.h"
-#include "StrategySupport.h"
 
 template <typename TAccept> bool TGame::FireTwoOnto(std::int16_t P, TAccept Accept) {
-    for (int I = 1; I <= 4; ++I) {
+    for (std::int16_t I = 1; I <= 4; ++I) {
         if (!SlotFree(I))
             continue;
-        const auto F1 = Diff(P, DieOf(I));
+        const std::int16_t F1 = P - DieOf(I);
         if (!IsSource(F1))
             continue;
-        for (int J = 1; J <= 4; ++J) {
+        for (std::int16_t J = 1; J <= 4; ++J) {
             if (J == I || !SlotFree(J))
                 continue;
-            const auto F2 = Diff(P, DieOf(J));
+            const std::int16_t F2 = P - DieOf(J);
             if (IsSource(F2) && Accept(F1, F2))
-                return Fire({F1, Slot(I), P}, {F2, Slot(J), P});
+                return Fire({F1, I, P}, {F2, J, P});
         }
     }
     return false;
@@ -34,19 +33,19 @@ bool TGame::CanHit(std::int16_t P) {
 bool TGame::CanHitAndPass(std::int16_t P) {
     if (!RedBlot(P))
         return false;
-    for (int I = 1; I <= 4; ++I) {
+    for (std::int16_t I = 1; I <= 4; ++I) {
         if (!SlotFree(I))
             continue;
-        const auto F = Diff(P, DieOf(I));
+        const std::int16_t F = P - DieOf(I);
         if (!IsSource(F))
             continue;
-        for (int J = 1; J <= 4; ++J) {
+        for (std::int16_t J = 1; J <= 4; ++J) {
             if (J == I || !SlotFree(J))
                 continue;
-            const auto T = Sum(P, DieOf(J));
+            const std::int16_t T = P + DieOf(J);
             if (T >= 25 || RedPoint(T))
                 continue;
-            return Fire({P, Slot(J), T}, {F, Slot(I), P});
+            return Fire({P, J, T}, {F, I, P});
         }
     }
     return false;
@@ -56,19 +55,19 @@ bool TGame::CanHitAndPass(std::int16_t P) {
 bool TGame::CanPassAndHit(std::int16_t P) {
     if (!RedBlot(P))
         return false;
-    for (int I = 1; I <= 4; ++I) {
+    for (std::int16_t I = 1; I <= 4; ++I) {
         if (!SlotFree(I))
             continue;
-        const auto M = Diff(P, DieOf(I));
+        const std::int16_t M = P - DieOf(I);
         if (M < 0 || RedPoint(M))
             continue;
-        for (int J = 1; J <= 4; ++J) {
+        for (std::int16_t J = 1; J <= 4; ++J) {
             if (J == I || !SlotFree(J))
                 continue;
-            const auto F = Diff(M, DieOf(J));
+            const std::int16_t F = M - DieOf(J);
             if (!IsSource(F))
                 continue;
-            return Fire({M, Slot(I), P}, {F, Slot(J), M});
+            return Fire({M, I, P}, {F, J, M});
         }
     }
     return false;
@@ -108,13 +107,13 @@ bool TGame::CanBlock() {
             break;
         }
     }
-    auto U = Diff(R, 2);
+    std::int16_t U = R - 2;
     if (U == 23)
         U = 24;
     if (U < 22)
         U = R;
-    for (auto P = Diff(R, 6); P <= U; ++P)
-        if (CanMakePoint(P, Diff(R, 6)))
+    for (std::int16_t P = R - 6; P <= U; ++P)
+        if (CanMakePoint(P, R - 6))
             return true;
     return false;
 }

@@ -10,6 +10,9 @@ int RowPlace(std::int16_t P) {
     return P <= 12 ? P : 25 - P;
 }
 
+// Stones of a stack lie one pixel apart.
+constexpr int StonePitch = StoneSize + 1;
+
 } // namespace
 
 int BoardColumn(std::int16_t P) {
@@ -29,7 +32,7 @@ bool InTopHalf(std::int16_t P) {
 std::int16_t PointLeft(std::int16_t P) {
     const int B = RowPlace(P);
     if (B == 0)
-        return 280;
+        return BarLeft;
     return static_cast<std::int16_t>(ColumnWidth * B + (B > 6 ? ColumnWidth : 0));
 }
 
@@ -43,11 +46,11 @@ TBoardXY StoneToXY(const TGame& Game, std::int16_t P, std::int16_t N) {
         Place -= 5;
     }
     if (!InTopHalf(P)) {
-        Y = Y - 39 * Place + 452;
+        Y = Y - StonePitch * Place + BoardHeight - 1;
     } else {
         for (int M = Game.Points[P].Count; M > 5; M -= 5)
             Y += 7;
-        Y = 39 * (Place - 1) + Y + 1;
+        Y = StonePitch * (Place - 1) + Y + 1;
     }
     return {static_cast<std::int16_t>(X), static_cast<std::int16_t>(Y)};
 }
@@ -72,6 +75,19 @@ std::int16_t XYToPoint(int X, int Y) {
     return static_cast<std::int16_t>(Bottom);
 }
 
+TBoardXY TopStoneMiddle(const TGame& Game, std::int16_t P) {
+    const TBoardXY Corner = StoneToXY(Game, P, Game.Points[P].Count);
+    return {static_cast<std::int16_t>(Corner.X + StoneSize / 2),
+            static_cast<std::int16_t>(Corner.Y + StoneSize / 2)};
+}
+
+TBoardXY PointToXY(std::int16_t P) {
+    constexpr int FromEdge = 100;
+    const int X = ColumnWidth * BoardColumn(P) + ColumnWidth / 2;
+    const int Y = InTopHalf(P) ? FromEdge : BoardHeight - 1 - FromEdge;
+    return {static_cast<std::int16_t>(X), static_cast<std::int16_t>(Y)};
+}
+
 TBoardXY TrayStoneXY(const TGame& Game, std::int16_t P, std::int16_t I) {
     if (P == BlueTray)
         return {1, static_cast<std::int16_t>(1 + 10 * (I - 1))};
@@ -81,7 +97,7 @@ TBoardXY TrayStoneXY(const TGame& Game, std::int16_t P, std::int16_t I) {
 
 TBoardXY DieXY(const TGame& Game, std::int16_t Slot, int DieHeight) {
     const int X = (Game.BlueTurn ? 80 : 400) + 80 * (Slot - 1);
-    const int Y = BandTop + (52 - DieHeight) / 2;
+    const int Y = BandTop + (BandHeight - DieHeight) / 2;
     return {static_cast<std::int16_t>(X), static_cast<std::int16_t>(Y)};
 }
 

@@ -16,8 +16,12 @@ constexpr int DieSize = 40;
 // Top of the middle band (apex of the top triangles) and its last row.
 constexpr int BandTop = 200;
 constexpr int BandBottom = 251;
-// First row of the bottom half's backgrounds.
+constexpr int BandHeight = BandBottom - BandTop + 1;
+// First row of the bottom half's backgrounds, and the rows of each half's backgrounds.
 constexpr int BottomHalfTop = 226;
+constexpr int HalfHeight = 226;
+// Left edge of the bar's column, between the sixth and the seventh point of a row.
+constexpr int BarLeft = 7 * ColumnWidth;
 // What XYToPoint gives for the middle band and for pixels off the board.
 constexpr std::int16_t NoPoint = 27;
 
@@ -44,6 +48,14 @@ TBoardXY StoneToXY(const TGame& Game, std::int16_t P, std::int16_t N);
 // The point, bar half or tray under a pixel, or NoPoint for the middle band and for pixels off
 // the board (a drag can pass there). x = 560, right of the 14-column grid, counts as x = 559.
 std::int16_t XYToPoint(int X, int Y);
+
+// The middle of the top stone of point or bar half P (0..25, not empty): where a press picks
+// it up.
+TBoardXY TopStoneMiddle(const TGame& Game, std::int16_t P);
+
+// A pixel that XYToPoint maps to index P (-1..26): the middle of its column, 100 pixels from
+// the board's edge (where a person drops a stone on P).
+TBoardXY PointToXY(std::int16_t P);
 
 // Top-left corner of stone I (1..Count) of a tray: P = BlueTray (26) or RedTray (-1). Blue's
 // tray fills from the top edge down, Red's from y = 413 up.

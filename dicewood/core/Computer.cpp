@@ -1,5 +1,4 @@
 #include "Game.h"
-#include "StrategySupport.h"
 
 #include <utility>
 
@@ -8,7 +7,7 @@
 bool TGame::Fire(TPlanStep Only) {
     Plan[1] = Only;
     PlanCount = 1;
-    Win.SetTimer1Enabled(true);
+    SetTimer1Enabled(true);
     return true;
 }
 
@@ -16,17 +15,17 @@ bool TGame::Fire(TPlanStep Plan1, TPlanStep Plan2) {
     Plan[1] = Plan1;
     Plan[2] = Plan2;
     PlanCount = 2;
-    Win.SetTimer1Enabled(true);
+    SetTimer1Enabled(true);
     return true;
 }
 
 bool TGame::FireOneOnto(std::int16_t P, bool Guarded) {
-    for (int I = 1; I <= 4; ++I) {
+    for (std::int16_t I = 1; I <= 4; ++I) {
         if (!SlotFree(I))
             continue;
-        const auto F = Diff(P, DieOf(I));
+        const std::int16_t F = P - DieOf(I);
         if (IsSource(F) && !(Guarded && LeaveDirectShot(F, P)))
-            return Fire({F, Slot(I), P});
+            return Fire({F, I, P});
     }
     return false;
 }
@@ -98,7 +97,7 @@ void TGame::Computer() {
             return;
 
     int Free = 0;
-    for (int K = 1; K <= 4; ++K)
+    for (std::int16_t K = 1; K <= 4; ++K)
         Free += SlotFree(K) ? 1 : 0;
     if (Rolls[1].Value == Rolls[2].Value && Free >= 2) {
         for (std::int16_t P = 22; P >= 1; --P)

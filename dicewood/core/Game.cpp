@@ -3,7 +3,10 @@
 #include <chrono>
 #include <utility>
 
-TGame::TGame(TGameWindow& Window) : Win(Window) {}
+TGame::TGame(TGameWindow& Window, TBoardDrawing& Drawing, TBoardScreen& BoardScreen)
+    : Win(Window), Board(Drawing), Screen(BoardScreen) {}
+
+TGame::TGame(TGameDisplay& Display) : TGame(Display, Display, Display) {}
 
 std::int16_t TGame::CkBar(std::int16_t P) {
     if (P <= 0)
@@ -21,8 +24,13 @@ std::int16_t TGame::CkHome(std::int16_t P) {
     return P;
 }
 
+void TGame::SetTimer1Enabled(bool Enabled) {
+    Timer1Enabled = Enabled;
+    Win.SetTimer1Enabled(Enabled);
+}
+
 void TGame::NewGame() {
-    Win.SetTimer1Enabled(false);
+    SetTimer1Enabled(false);
 
     for (TPointRec& Point : Points)
         Point = TPointRec{};
@@ -42,7 +50,7 @@ void TGame::NewGame() {
         Roll.Used = true;
     MovesLeft = 0;
     Highlight = false;
-    Win.DrawBoard();
+    Board.DrawBoard();
 
     BlueTurn = false;
     GameOver = false;

@@ -73,10 +73,12 @@ extern const TIndexedArray<TOpeningRow, 1, 24> OpeningTable;
 using TDieSource = std::function<std::int16_t()>;
 
 // The whole state of a game and every game operation. The window owns one and binds its
-// events to the handlers here; everything shown goes through TGameWindow.
+// events to the handlers here; everything shown goes through the window, the board drawing
+// and the board screen.
 class TGame {
 public:
-    explicit TGame(TGameWindow& Window);
+    TGame(TGameWindow& Window, TBoardDrawing& Drawing, TBoardScreen& BoardScreen);
+    explicit TGame(TGameDisplay& Display);
     TGame(const TGame&) = delete;
     TGame& operator=(const TGame&) = delete;
 
@@ -101,6 +103,8 @@ public:
     TPlan Plan;
     std::int16_t PlanCount = 0;
     std::int16_t BlinkStep = 0;
+    // Whether Timer1 runs, that is whether a plan is being played; the window mirrors it.
+    bool Timer1Enabled = false;
 
     // --- The stone a person drags: written by each press that lifts one, never cleared ---
     TColor DragColor = NoColor;
@@ -131,9 +135,19 @@ public:
     void SpeedButton2Click();
 
     // --- Move legality ---
+    // The checkpoint after every roll and every single move: true when the side to move can
+    // still play one of its free dice. Otherwise it hands the turn over itself (NextTurn, or
+    // NoMoves with its message) and returns false.
     bool CanMove();
     bool StuckOnBar() const;
     void CkAllHome();
+    // Where a stone of Color on From (0..25) lands with a die of Die pips: a point 1..24 or
+    // the mover's tray. NoTarget when two or more opposing stones hold the point, or when
+    // the stone may not bear off (which reads AllHome). The bar rule is the caller's.
+    std::int16_t Destination(TColor Color, std::int16_t From, std::int16_t Die) const;
+    // Moves the top stone of From to To and uses up the die of DieSlot. A single opposing
+    // stone on To is hit and goes to its own bar. Checks nothing: the move is legal.
+    void MoveStone(std::int16_t From, std::int16_t DieSlot, std::int16_t To);
 
     // --- Game end and scoring ---
     void CkWinner();
@@ -196,12 +210,12 @@ public:
     // Replaces the dice with a source of the caller's (tests, probes).
     void SetDieSource(TDieSource Source);
 
-    TGameWindow& Window() const { return Win; }
-
 private:
     std::int16_t RandomDie();
     // The colour of the side to move.
     TColor MoverColor() const { return BlueTurn ? BlueColor : RedColor; }
+    // Starts or stops the playback timer, and has the window follow.
+    void SetTimer1Enabled(bool Enabled);
     // Shows "Backgammon " + ModeCaption + Suffix.
     void SetModeCaption(const std::string& Suffix);
     void AwardWin(TColor Winner);
@@ -223,6 +237,8 @@ private:
     template <typename TAccept> bool FireTwoOnto(std::int16_t P, TAccept Accept);
 
     TGameWindow& Win;
+    TBoardDrawing& Board;
+    TBoardScreen& Screen;
     std::mt19937 Generator;
     TDieSource DieSource;
 };

@@ -23,9 +23,38 @@ struct TWinnerTexts {
     TRgb PlayerColor;
 };
 
-// Everything the game logic shows on the screen goes through this interface. The Qt main
-// window implements it; tests use a recording fake. Nothing done here is read back by the
-// logic: the window only shows the state.
+// The game's view of its board: drawing into the board picture from the game's current
+// state, and the drag feedback's pixel copies. The board painter implements it; tests use a
+// recording fake. Nothing done here is read back by the logic.
+class TBoardDrawing {
+public:
+    virtual ~TBoardDrawing() = default;
+
+    virtual void DrawBoard() = 0;
+    virtual void DrawPoint(std::int16_t P) = 0;
+    virtual void DrawDice() = 0;
+    // Copies a whole picture onto the board picture with its top-left corner at (X, Y);
+    // what lies off the board is clipped.
+    virtual void CopyToBoard(TBoardPicture Picture, std::int16_t X, std::int16_t Y,
+                             TCopyMode Mode) = 0;
+    // Copies the 38 x 38 board pixels at (X, Y) into SaveImage (white where off the board).
+    virtual void CopyBoardToSaveImage(std::int16_t X, std::int16_t Y) = 0;
+};
+
+// Putting the board picture on screen; the board widget implements it.
+class TBoardScreen {
+public:
+    virtual ~TBoardScreen() = default;
+
+    // What changed, at the next pass of the event loop.
+    virtual void RepaintBoard() = 0;
+    // The whole picture, at once.
+    virtual void RepaintBoardNow() = 0;
+};
+
+// The window's own operations: captions, labels, modal boxes and the playback timer. The Qt
+// main window implements it; tests use a recording fake. Nothing done here is read back by
+// the logic: the window only shows the state.
 class TGameWindow {
 public:
     virtual ~TGameWindow() = default;
@@ -40,27 +69,15 @@ public:
     // The modal winner dialog, created, shown and destroyed within the call.
     virtual void ShowWinner(const TWinnerTexts& Texts) = 0;
 
-    // Board drawing into the board picture, from the game's current state.
-    virtual void DrawBoard() = 0;
-    virtual void DrawPoint(std::int16_t P) = 0;
-    virtual void DrawDice() = 0;
-    // The drag feedback's pixel copies.
-    // Copies a whole picture onto the board picture with its top-left corner at (X, Y);
-    // what lies off the board is clipped.
-    virtual void CopyToBoard(TBoardPicture Picture, std::int16_t X, std::int16_t Y,
-                             TCopyMode Mode) = 0;
-    // Copies the 38 x 38 board pixels at (X, Y) into SaveImage (white where off the board).
-    virtual void CopyBoardToSaveImage(std::int16_t X, std::int16_t Y) = 0;
-    // Ask for the board to be repainted on screen later, or at once.
-    virtual void RepaintBoard() = 0;
-    virtual void RepaintBoardNow() = 0;
-
     // The playback timer: enabling it starts a full period before the first tick.
     virtual void SetTimer1Enabled(bool Enabled) = 0;
 };
 
-// A window that shows nothing, for headless tools; they override what they want to watch.
-class TSilentWindow : public TGameWindow {
+// All that the game shows in one object, for headless drivers and tests.
+class TGameDisplay : public TGameWindow, public TBoardDrawing, public TBoardScreen {};
+
+// A display that shows nothing, for headless tools; they override what they want to watch.
+class TSilentWindow : public TGameDisplay {
 public:
     void SetCaption(const std::string&) override {}
     void SetMovesLabel(const std::string&) override {}
@@ -68,6 +85,7 @@ public:
     void SetRedWinsLabel(const std::string&) override {}
     void ShowInformation(const std::string&) override {}
     void ShowWinner(const TWinnerTexts&) override {}
+    void SetTimer1Enabled(bool) override {}
     void DrawBoard() override {}
     void DrawPoint(std::int16_t) override {}
     void DrawDice() override {}
@@ -75,5 +93,4 @@ public:
     void CopyBoardToSaveImage(std::int16_t, std::int16_t) override {}
     void RepaintBoard() override {}
     void RepaintBoardNow() override {}
-    void SetTimer1Enabled(bool) override {}
 };

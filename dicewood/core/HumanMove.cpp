@@ -32,17 +32,14 @@ bool TGame::BoardMouseDown(std::int16_t X, std::int16_t Y) {
     }
 
     bool AnyTarget = false;
-    for (int Slot = 1; Slot <= 4; ++Slot) {
+    for (std::int16_t Slot = 1; Slot <= 4; ++Slot) {
         DropTargets[Slot].To = NoTarget;
         if (Rolls[Slot].Used)
             continue;
-        const std::int16_t V = Rolls[Slot].Value;
-        const std::int16_t T =
-            CkHome(static_cast<std::int16_t>(DragColor == RedColor ? P - V : P + V));
-        const bool Blocked = Points[T].Color != DragColor && Points[T].Count > 1;
-        if (Blocked || (T == BlueTray && !CanBearBlue(P, V)) || (T == RedTray && !CanBearRed(P, V)))
+        const std::int16_t T = Destination(DragColor, P, Rolls[Slot].Value);
+        if (T == NoTarget)
             continue;
-        DropTargets[Slot] = TDropTarget{T, static_cast<std::int16_t>(Slot)};
+        DropTargets[Slot] = TDropTarget{T, Slot};
         AnyTarget = true;
     }
     if (!AnyTarget) {
@@ -59,13 +56,13 @@ bool TGame::BoardMouseDown(std::int16_t X, std::int16_t Y) {
     if (InTopHalf(P) && (Points[P].Count == 6 || Points[P].Count == 11))
         StackAtEdge = false;
     --Points[P].Count;
-    Win.DrawPoint(P);
+    Board.DrawPoint(P);
     StackAtEdge = true;
-    Win.CopyBoardToSaveImage(Stone.X, Stone.Y);
+    Board.CopyBoardToSaveImage(Stone.X, Stone.Y);
     ++Points[P].Count;
-    Win.DrawPoint(P);
+    Board.DrawPoint(P);
     // The point's background covers part of the band, where the dice lie.
-    Win.DrawDice();
+    Board.DrawDice();
 
     DragX = Stone.X;
     DragY = Stone.Y;
@@ -83,11 +80,11 @@ bool TGame::BoardDragOver(std::int16_t X, std::int16_t Y) {
     // its mask so that the board shows around it.
     const auto NX = static_cast<std::int16_t>(X + GrabDX);
     const auto NY = static_cast<std::int16_t>(Y + GrabDY);
-    Win.CopyToBoard(TBoardPicture::SaveImage, DragX, DragY, TCopyMode::Copy);
-    Win.CopyBoardToSaveImage(NX, NY);
-    Win.CopyToBoard(TBoardPicture::MaskImage, NX, NY, TCopyMode::And);
-    Win.CopyToBoard(DragColor == RedColor ? TBoardPicture::RedStone : TBoardPicture::BlueStone, NX,
-                    NY, TCopyMode::Or);
+    Board.CopyToBoard(TBoardPicture::SaveImage, DragX, DragY, TCopyMode::Copy);
+    Board.CopyBoardToSaveImage(NX, NY);
+    Board.CopyToBoard(TBoardPicture::MaskImage, NX, NY, TCopyMode::And);
+    Board.CopyToBoard(DragColor == RedColor ? TBoardPicture::RedStone : TBoardPicture::BlueStone,
+                      NX, NY, TCopyMode::Or);
     DragX = NX;
     DragY = NY;
     return Accept;
@@ -105,22 +102,7 @@ void TGame::BoardDragDrop(std::int16_t X, std::int16_t Y) {
         return;
     assert(DragFrom >= 0 && DragFrom <= 25 && Points[DragFrom].Count > 0);
 
-    if (DragColor == RedColor && Points[T].Color == BlueColor) {
-        ++Points[BlueBar].Count;
-        Points[BlueBar].Color = BlueColor;
-        --Points[T].Count;
-    } else if (DragColor != RedColor && Points[T].Color == RedColor) {
-        ++Points[RedBar].Count;
-        Points[RedBar].Color = RedColor;
-        --Points[T].Count;
-    }
-    if (--Points[DragFrom].Count == 0)
-        Points[DragFrom].Color = NoColor;
-    Points[T].Color = DragColor;
-    ++Points[T].Count;
-
-    Rolls[DropTargets[Slot].DieSlot].Used = true;
-    --MovesLeft;
+    MoveStone(DragFrom, DropTargets[Slot].DieSlot, T);
 
     UpdateMoves();
     CkWinner();
@@ -129,7 +111,7 @@ void TGame::BoardDragDrop(std::int16_t X, std::int16_t Y) {
 }
 
 void TGame::BoardEndDrag() {
-    Win.DrawBoard();
+    Board.DrawBoard();
     if (MovesLeft > 0)
-        Win.DrawDice();
+        Board.DrawDice();
 }

@@ -1,5 +1,7 @@
 #include "Game.h"
 
+#include <cassert>
+
 bool TGame::StuckOnBar() const {
     if (!BlueTurn) {
         if (Points[RedBar].Count == 0)
@@ -30,6 +32,37 @@ void TGame::CkAllHome() {
     }
 }
 
+std::int16_t TGame::Destination(TColor Color, std::int16_t From, std::int16_t Die) const {
+    const std::int16_t T =
+        CkHome(static_cast<std::int16_t>(Color == RedColor ? From - Die : From + Die));
+    if (T == RedTray)
+        return CanBearRed(From, Die) ? T : NoTarget;
+    if (T == BlueTray)
+        return CanBearBlue(From, Die) ? T : NoTarget;
+    // A single opposing stone is hit; two or more hold the point.
+    const TPointRec& Onto = Points[T];
+    return Onto.Color != Color && Onto.Count > 1 ? NoTarget : T;
+}
+
+void TGame::MoveStone(std::int16_t From, std::int16_t DieSlot, std::int16_t To) {
+    TPointRec& Source = Points[From];
+    const TColor Color = Source.Color;
+    assert(Color != NoColor && Source.Count > 0);
+    TPointRec& Onto = Points[To];
+    if (Onto.Color != NoColor && Onto.Color != Color) {
+        TPointRec& Bar = Points[Color == RedColor ? BlueBar : RedBar];
+        Bar.Color = Onto.Color;
+        ++Bar.Count;
+        --Onto.Count;
+    }
+    if (--Source.Count == 0)
+        Source.Color = NoColor;
+    Onto.Color = Color;
+    ++Onto.Count;
+    Rolls[DieSlot].Used = true;
+    --MovesLeft;
+}
+
 bool TGame::CanMove() {
     if (MovesLeft == 0) {
         NextTurn();
@@ -45,19 +78,9 @@ bool TGame::CanMove() {
     for (std::int16_t I = 0; I <= 25; ++I) {
         if (Points[I].Color != Mover)
             continue;
-        for (int Slot = 1; Slot <= 4; ++Slot) {
-            if (Rolls[Slot].Used)
-                continue;
-            const std::int16_t D = Rolls[Slot].Value;
-            const std::int16_t T = CkHome(static_cast<std::int16_t>(BlueTurn ? I + D : I - D));
-            if (T != RedTray && T != BlueTray &&
-                (Points[T].Color == NoColor || Points[T].Color == Mover || Points[T].Count < 2))
+        for (int Slot = 1; Slot <= 4; ++Slot)
+            if (!Rolls[Slot].Used && Destination(Mover, I, Rolls[Slot].Value) != NoTarget)
                 return true;
-            if (!BlueTurn && T == RedTray && CanBearRed(I, D))
-                return true;
-            if (BlueTurn && T == BlueTray && CanBearBlue(I, D))
-                return true;
-        }
     }
     NoMoves();
     return false;

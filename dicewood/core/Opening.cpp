@@ -49,7 +49,7 @@ bool TGame::OpeningMove() {
                 const auto Slot = static_cast<std::int16_t>(Double ? 5 - PlanCount : J);
                 Plan[PlanCount] = TPlanStep{R.FromA, Slot, ToA};
             }
-            Win.SetTimer1Enabled(true);
+            SetTimer1Enabled(true);
             return true;
         }
     }

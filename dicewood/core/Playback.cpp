@@ -13,35 +13,21 @@ void TGame::Timer1Timer() {
 
     const bool Odd = BlinkStep % 2 != 0;
     Highlight = true;
-    Win.DrawPoint(Odd ? S.To : S.From);
+    Board.DrawPoint(Odd ? S.To : S.From);
     Highlight = false;
-    Win.DrawPoint(Odd ? S.From : S.To);
-    Win.DrawDice();
+    Board.DrawPoint(Odd ? S.From : S.To);
+    Board.DrawDice();
 
     ++BlinkStep;
     if (BlinkStep != 3)
         return;
-    Win.SetTimer1Enabled(false);
+    SetTimer1Enabled(false);
 
-    TPointRec& From = Points[S.From];
     // The strategies plan only from an index holding a Blue stone.
-    assert(From.Color == BlueColor && From.Count > 0);
-    --From.Count;
-    if (From.Count == 0)
-        From.Color = NoColor;
-    TPointRec& To = Points[S.To];
-    if (To.Color == RedColor) {
-        // A Red blot is hit and goes to Red's bar.
-        --To.Count;
-        Points[RedBar].Color = RedColor;
-        ++Points[RedBar].Count;
-    }
-    To.Color = BlueColor;
-    ++To.Count;
-    Rolls[S.DieSlot].Used = true;
-    --MovesLeft;
+    assert(Points[S.From].Color == BlueColor);
+    MoveStone(S.From, S.DieSlot, S.To);
 
-    Win.DrawBoard();
+    Board.DrawBoard();
     UpdateMoves();
     CkWinner();
     if (GameOver)
@@ -49,11 +35,11 @@ void TGame::Timer1Timer() {
 
     --PlanCount;
     if (PlanCount > 0) {
-        Win.DrawDice();
+        Board.DrawDice();
         BlinkStep = 0;
-        Win.SetTimer1Enabled(true);
+        SetTimer1Enabled(true);
     } else if (MovesLeft > 0) {
-        Win.DrawDice();
+        Board.DrawDice();
         Computer();
     } else {
         NextTurn();

@@ -1,12 +1,11 @@
 // The computer's strategies that enter from the bar, bear off, save blots, build and run.
 #include "Game.h"
-#include "StrategySupport.h"
 
 // Enters one stone from the bar: a blot of either colour first, then an empty point, then any
 // point Red does not hold. Each pass looks at every free die before the next pass starts.
 void TGame::GetOffBar() {
     for (int Pass = 1; Pass <= 3; ++Pass) {
-        for (int K = 1; K <= 4; ++K) {
+        for (std::int16_t K = 1; K <= 4; ++K) {
             if (!SlotFree(K))
                 continue;
             const std::int16_t T = DieOf(K);
@@ -14,7 +13,7 @@ void TGame::GetOffBar() {
                               : Pass == 2 ? Points[T].Count == 0
                                           : !RedPoint(T);
             if (Take) {
-                Fire({BlueBar, Slot(K), T});
+                Fire({BlueBar, K, T});
                 return;
             }
         }
@@ -36,7 +35,7 @@ bool TGame::CanBearOff() {
             if (CanRunBlot(P) || CanCoverBlotOne(P) || CanCoverBlotTwo(P))
                 return true;
         bool LargeDie = false;
-        for (int K = 1; K <= 4; ++K)
+        for (std::int16_t K = 1; K <= 4; ++K)
             if (SlotFree(K) && DieOf(K) > 26 - R)
                 LargeDie = true;
         if (LargeDie) {
@@ -48,12 +47,12 @@ bool TGame::CanBearOff() {
                 return true;
         }
     }
-    for (int K = 1; K <= 4; ++K) {
+    for (std::int16_t K = 1; K <= 4; ++K) {
         if (!SlotFree(K))
             continue;
         for (std::int16_t P = 19; P <= 24; ++P)
             if (CanBearBlue(P, DieOf(K)))
-                return Fire({P, Slot(K), BlueTray});
+                return Fire({P, K, BlueTray});
     }
     return false;
 }
@@ -62,13 +61,13 @@ bool TGame::CanBearOff() {
 bool TGame::CanRunBlot(std::int16_t P) {
     if (!BlueBlot(P))
         return false;
-    for (int I = 1; I <= 4; ++I) {
+    for (std::int16_t I = 1; I <= 4; ++I) {
         if (!SlotFree(I))
             continue;
-        const auto T = Sum(P, DieOf(I));
+        const std::int16_t T = P + DieOf(I);
         if (T >= 25 || RedPoint(T))
             continue;
-        return Fire({P, Slot(I), T});
+        return Fire({P, I, T});
     }
     return false;
 }
@@ -82,18 +81,18 @@ bool TGame::CanCoverBlotOne(std::int16_t P) {
 bool TGame::CanCoverBlotTwo(std::int16_t P) {
     if (!BlueBlot(P))
         return false;
-    for (int I = 1; I <= 4; ++I) {
+    for (std::int16_t I = 1; I <= 4; ++I) {
         if (!SlotFree(I))
             continue;
-        const auto M = Diff(P, DieOf(I));
+        const std::int16_t M = P - DieOf(I);
         if (M < 0 || RedPoint(M))
             continue;
-        for (int J = 1; J <= 4; ++J) {
+        for (std::int16_t J = 1; J <= 4; ++J) {
             if (J == I || !SlotFree(J))
                 continue;
-            const auto F = Diff(M, DieOf(J));
+            const std::int16_t F = M - DieOf(J);
             if (IsSource(F) && !LeaveDirectShot(F, 0))
-                return Fire({M, Slot(I), P}, {F, Slot(J), M});
+                return Fire({M, I, P}, {F, J, M});
         }
     }
     return false;
@@ -103,13 +102,13 @@ bool TGame::CanCoverBlotTwo(std::int16_t P) {
 // Red has a stone on its bar.
 bool TGame::CanMakeBuilder() {
     for (std::int16_t T = 14; T <= 18; ++T) {
-        for (int I = 1; I <= 4; ++I) {
+        for (std::int16_t I = 1; I <= 4; ++I) {
             if (!SlotFree(I))
                 continue;
-            const auto F = Diff(T, DieOf(I));
+            const std::int16_t F = T - DieOf(I);
             if (IsSource(F) && !RedPoint(T) && !LeaveDirectShot(F, T) &&
                 (!DirectShot(T, 0) || Points[RedBar].Count > 0))
-                return Fire({F, Slot(I), T});
+                return Fire({F, I, T});
         }
     }
     return false;
@@ -125,19 +124,19 @@ bool TGame::CanClearPoint() {
             continue;
         if (!AllHome && P > 18)
             return false;
-        for (int I = 1; I <= 4; ++I) {
+        for (std::int16_t I = 1; I <= 4; ++I) {
             if (!SlotFree(I))
                 continue;
-            const auto T1 = Sum(P, DieOf(I));
+            const std::int16_t T1 = P + DieOf(I);
             if (Unsafe(T1))
                 continue;
-            for (int J = 1; J <= 4; ++J) {
+            for (std::int16_t J = 1; J <= 4; ++J) {
                 if (J == I || !SlotFree(J))
                     continue;
-                const auto T2 = Sum(P, DieOf(J));
+                const std::int16_t T2 = P + DieOf(J);
                 if (Unsafe(T2))
                     continue;
-                return Fire({P, Slot(J), T2}, {P, Slot(I), T1});
+                return Fire({P, J, T2}, {P, I, T1});
             }
         }
         if (P < 13)
@@ -152,19 +151,19 @@ bool TGame::CanRunSafeTwoDice() {
     for (std::int16_t F = 1; F <= 24; ++F) {
         if (Points[F].Color != BlueColor)
             continue;
-        for (int I = 1; I <= 4; ++I) {
+        for (std::int16_t I = 1; I <= 4; ++I) {
             if (!SlotFree(I))
                 continue;
-            const auto M = Sum(F, DieOf(I));
+            const std::int16_t M = F + DieOf(I);
             if (M >= 24 || RedPoint(M) || LeaveDirectShot(F, M))
                 continue;
-            for (int J = 1; J <= 4; ++J) {
+            for (std::int16_t J = 1; J <= 4; ++J) {
                 if (J == I || !SlotFree(J))
                     continue;
-                const auto T = Sum(M, DieOf(J));
+                const std::int16_t T = M + DieOf(J);
                 if (T >= 25 || RedPoint(T) || DirectShot(T, 0))
                     continue;
-                return Fire({M, Slot(J), T}, {F, Slot(I), M});
+                return Fire({M, J, T}, {F, I, M});
             }
         }
     }
@@ -176,12 +175,12 @@ bool TGame::CanRunSafeOneDice() {
     for (std::int16_t F = 1; F <= 24; ++F) {
         if (Points[F].Color != BlueColor)
             continue;
-        for (int I = 1; I <= 4; ++I) {
+        for (std::int16_t I = 1; I <= 4; ++I) {
             if (!SlotFree(I))
                 continue;
-            const auto T = Sum(F, DieOf(I));
+            const std::int16_t T = F + DieOf(I);
             if (T < 25 && !RedPoint(T) && !LeaveDirectShot(F, T) && !DirectShot(T, 0))
-                return Fire({F, Slot(I), T});
+                return Fire({F, I, T});
         }
     }
     return false;
@@ -193,12 +192,12 @@ bool TGame::CanRun() {
     for (std::int16_t F = 1; F <= 24; ++F) {
         if (Points[F].Color != BlueColor)
             continue;
-        for (int I = 1; I <= 4; ++I) {
+        for (std::int16_t I = 1; I <= 4; ++I) {
             if (!SlotFree(I))
                 continue;
-            const auto T = Sum(F, DieOf(I));
+            const std::int16_t T = F + DieOf(I);
             if (T < 25 && !RedPoint(T))
-                return Fire({F, Slot(I), T});
+                return Fire({F, I, T});
         }
     }
     return false;

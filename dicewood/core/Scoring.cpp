@@ -16,8 +16,8 @@ struct TAward {
 void TGame::AwardWin(TColor Winner) {
     const bool Red = Winner == RedColor;
     SetModeCaption("");
-    Win.DrawBoard();
-    Win.RepaintBoard();
+    Board.DrawBoard();
+    Screen.RepaintBoard();
     GameOver = true;
 
     TAward Award{1, Red ? "Red won: 1 point" : "Blue won: 1 point"};

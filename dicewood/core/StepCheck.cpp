@@ -1,5 +1,7 @@
 #include "StepCheck.h"
 
+#include "PositionText.h"
+
 std::optional<std::string> CheckBlueStep(const TGame& Game, const TPlanStep& Step) {
     const std::string Which = "step " + std::to_string(Step.From) + "/" +
                               std::to_string(Step.DieSlot) + "/" + std::to_string(Step.To);
@@ -30,4 +32,36 @@ std::optional<std::string> CheckBlueStep(const TGame& Game, const TPlanStep& Ste
     if (Points[Step.To].Color == RedColor && Points[Step.To].Count > 1)
         return Which + ": the destination is held by Red";
     return std::nullopt;
+}
+
+TPlayedOut PlayOutPlans(TGame& Game, const std::function<void()>& OnPlan) {
+    TPlayedOut Result;
+    // A turn has at most four dice, each step takes three ticks: far fewer ticks than this.
+    constexpr int MaxTicks = 1000;
+    for (int Ticks = 0; Game.Timer1Enabled; ++Ticks) {
+        if (Ticks == MaxTicks) {
+            Result.Fault = "the turn did not end";
+            return Result;
+        }
+        const bool Applies = Game.BlinkStep == 2;
+        if (Applies) {
+            if (auto Wrong = CheckBlueStep(Game, Game.Plan[Game.PlanCount])) {
+                Result.Fault = "the computer planned an illegal " + *Wrong;
+                return Result;
+            }
+            ++Result.Steps;
+        }
+        const std::int16_t PlanCountBefore = Game.PlanCount;
+        Game.Timer1Timer();
+        if (!Applies)
+            continue;
+        if (auto Wrong = CheckPoints(Game.Points)) {
+            Result.Fault = "the position broke during the turn: " + *Wrong;
+            return Result;
+        }
+        // The last step of a plan was applied and the timer runs again: the chain chose anew.
+        if (PlanCountBefore == 1 && Game.Timer1Enabled && OnPlan)
+            OnPlan();
+    }
+    return Result;
 }

@@ -12,7 +12,7 @@ void TGame::RollDice() {
         Rolls[4].Used = true;
         MovesLeft = 2;
     }
-    Win.DrawDice();
+    Board.DrawDice();
     UpdateMoves();
 }
 
@@ -27,8 +27,8 @@ void TGame::UpdateMoves() {
 }
 
 void TGame::NextTurn() {
-    Win.DrawBoard();
-    Win.RepaintBoard();
+    Board.DrawBoard();
+    Screen.RepaintBoard();
     BlueTurn = !BlueTurn;
     UpdatePlayer();
     if (BlueTurn && ComputerMode) {
@@ -54,9 +54,9 @@ void TGame::UpdatePlayer() {
 }
 
 void TGame::NoMoves() {
-    Win.DrawBoard();
-    Win.DrawDice();
-    Win.RepaintBoardNow();
+    Board.DrawBoard();
+    Board.DrawDice();
+    Screen.RepaintBoardNow();
     Win.ShowInformation(ComputerMode && BlueTurn ? "Computer has no moves!" : "Sorry, no moves!");
     MovesLeft = 0;
     UpdateMoves();

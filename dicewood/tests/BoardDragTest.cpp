@@ -4,6 +4,7 @@
 #include "BoardWidget.h"
 #include "DragCursors.h"
 #include "PaintingWindow.h"
+#include "TestSupport.h"
 
 #include <QBitmap>
 #include <QCursor>
@@ -28,14 +29,7 @@ class BoardDragTest : public ::testing::Test {
 protected:
     BoardDragTest() {
         Window.Painter = &Painter;
-        Game.SetDieSource([this] {
-            EXPECT_FALSE(Dice.empty()) << "the game rolled more dice than the test gave";
-            if (Dice.empty())
-                return std::int16_t{1};
-            const std::int16_t Value = Dice.front();
-            Dice.erase(Dice.begin());
-            return Value;
-        });
+        Game.SetDieSource(DiceFrom(Dice));
         Game.ComputerMode = false;
         Game.NewGame();
         Widget.SetGame(&Game);
@@ -108,7 +102,7 @@ protected:
     TGame Game{Window};
     TBoardPainter Painter{Game};
     TBoardWidget Widget{Painter};
-    std::vector<std::int16_t> Dice;
+    TDiceQueue Dice;
 
     // The top stone of point 6 at the start: its box is (241, 257) to (278, 294).
     const QPoint OnSix{260, 276};

@@ -87,6 +87,23 @@ TEST(BoardGeometry, ColumnsAndHalvesOfEveryIndex) {
     EXPECT_FALSE(InTopHalf(RedTray));
 }
 
+// The pixels at which a drag presses and drops, as self-play and the tests drag: the drop
+// pixel of every index maps back to it, and the press pixel of every stack's top stone hits it.
+TEST_F(BoardGeometryTest, PressAndDropPixelsFindTheirIndex) {
+    for (std::int16_t P = RedTray; P <= BlueTray; ++P) {
+        const TBoardXY Drop = PointToXY(P);
+        EXPECT_EQ(XYToPoint(Drop.X, Drop.Y), P) << "drop on " << P;
+    }
+    for (std::int16_t P = BlueBar; P <= RedBar; ++P) {
+        for (std::int16_t Count = 1; Count <= StonesPerSide; ++Count) {
+            Game.Points[P] = TPointRec{P == BlueBar ? B : R, Count};
+            const TBoardXY Press = TopStoneMiddle(Game, P);
+            EXPECT_EQ(XYToPoint(Press.X, Press.Y), P) << "press on " << P << " x " << Count;
+            EXPECT_TRUE(HitsTopStone(Game, P, Press.X, Press.Y)) << P << " x " << Count;
+        }
+    }
+}
+
 TEST_F(BoardGeometryTest, StoneXOfEveryColumn) {
     const std::int16_t Stone1X[] = {41, 81, 121, 161, 201, 241};
     const std::int16_t Stone7X[] = {321, 361, 401, 441, 481, 521};

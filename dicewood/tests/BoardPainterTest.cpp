@@ -54,6 +54,24 @@ protected:
     using P = TBoardPainter;
 };
 
+// The game's drawing operations report that something was drawn, so that the window shows it
+// later; the drag feedback's copies do not: the drag puts them on screen itself, at once.
+TEST_F(BoardPainterTest, TellsOfEachDrawingButNotOfTheDragCopies) {
+    int Drawn = 0;
+    Painter.SetDrawnHandler([&Drawn] { ++Drawn; });
+    TBoardDrawing& Drawing = Painter;
+    Drawing.DrawBoard();
+    EXPECT_EQ(Drawn, 1);
+    Drawing.DrawPoint(5);
+    EXPECT_EQ(Drawn, 2);
+    SetDice(3, 4);
+    Drawing.DrawDice();
+    EXPECT_EQ(Drawn, 3);
+    Drawing.CopyBoardToSaveImage(40, 40);
+    Drawing.CopyToBoard(TBoardPicture::SaveImage, 40, 40, TCopyMode::Copy);
+    EXPECT_EQ(Drawn, 3);
+}
+
 TEST_F(BoardPainterTest, StartsWhiteWithPicturesOfTheirSizes) {
     const QImage& Image = Painter.Image();
     ASSERT_EQ(Image.size(), QSize(561, 453));

@@ -42,7 +42,7 @@ TEST_F(BoardWidgetTest, RepaintsOnlyWhatChanged) {
 
     // Later: nothing until the event loop runs.
     Painter.DrawPoint(5);
-    Widget.UpdateChanged();
+    Widget.RepaintBoard();
     EXPECT_TRUE(Widget.TakePainted().isEmpty());
     QCoreApplication::processEvents();
     EXPECT_EQ(Widget.TakePainted().boundingRect(), QRect(200, 226, 40, 226));

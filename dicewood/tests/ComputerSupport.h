@@ -11,18 +11,17 @@ inline std::ostream& operator<<(std::ostream& Out, const TPlanStep& S) {
     return Out << "{" << S.From << ", " << S.DieSlot << ", " << S.To << "}";
 }
 
-constexpr TColor R = RedColor;
-constexpr TColor B = BlueColor;
-
 // Blue's and Red's stones as a new game sets them up.
 inline const std::initializer_list<TPlace> StartPosition = {
     {1, B, 2}, {12, B, 5}, {17, B, 3}, {19, B, 5}, {6, R, 5}, {8, R, 3}, {13, R, 5}, {24, R, 2},
 };
 
 // The computer to move in computer mode, with dice the test sets.
-class TComputerFixture : public TGameFixture {
+template <typename TWindow> class TComputerFixtureOn : public TGameFixtureOn<TWindow> {
 protected:
-    TComputerFixture() {
+    using TGameFixtureOn<TWindow>::Game;
+
+    TComputerFixtureOn() {
         Game.ComputerMode = true;
         Game.ModeCaption = "(Playing Computer)";
         Game.BlueTurn = true;
@@ -30,17 +29,11 @@ protected:
         Game.FirstMove = false;
     }
 
-    void SetPosition(std::initializer_list<TPlace> Places) { TGameFixture::SetPosition(Places); }
+    using TGameFixtureOn<TWindow>::SetPosition;
+    // A position with more stones put on it.
     void SetPosition(std::initializer_list<TPlace> Base, std::initializer_list<TPlace> More) {
-        TGameFixture::SetPosition(Base);
-        for (const TPlace& P : More)
-            Game.Points[P.Index] = TPointRec{P.Color, P.Count};
-    }
-
-    // Marks a slot used, as if its die had been played.
-    void UseSlot(int Slot) {
-        Game.Rolls[Slot].Used = true;
-        --Game.MovesLeft;
+        SetPosition(Base);
+        this->PutStones(More);
     }
 
     // Blue's AllHome as CanMove would find it.
@@ -57,7 +50,7 @@ protected:
     // Ticks Timer1 while it runs, checking each step before it is applied; returns the ticks.
     int PlayOut(int MaxTicks = 200) {
         int Ticks = 0;
-        while (Window.Timer1Enabled && Ticks < MaxTicks) {
+        while (Game.Timer1Enabled && Ticks < MaxTicks) {
             if (Game.BlinkStep == 2) {
                 auto Wrong = CheckBlueStep(Game, Game.Plan[Game.PlanCount]);
                 EXPECT_FALSE(Wrong) << *Wrong;
@@ -68,3 +61,5 @@ protected:
         return Ticks;
     }
 };
+
+using TComputerFixture = TComputerFixtureOn<TFakeWindow>;

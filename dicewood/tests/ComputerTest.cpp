@@ -21,15 +21,14 @@ class OpeningTest : public TComputerFixture, public ::testing::WithParamInterfac
 TEST_P(OpeningTest, FirstChoicePlaysTheTableRow) {
     const TOpeningCase& C = GetParam();
     SetPosition(StartPosition);
-    for (const TPlace& P : C.RedExtra)
-        Game.Points[P.Index] = TPointRec{P.Color, P.Count};
+    PutStones(C.RedExtra);
     SetDice(C.Die1, C.Die2);
     Game.FirstMove = true;
 
     Game.Computer();
 
     EXPECT_FALSE(Game.FirstMove);
-    EXPECT_TRUE(Window.Timer1Enabled);
+    EXPECT_TRUE(Game.Timer1Enabled);
     EXPECT_EQ(PlanSteps(), C.Plan);
 }
 
@@ -80,12 +79,12 @@ TEST_F(TComputerFixture, BlockedOpeningRollFallsToTheChainAndTheTableIsNotAskedA
         SetPosition(StartPosition, {{7, R, 2}, {C.RedPoint2, R, 2}});
         SetDice(C.Die1, C.Die2);
         Game.FirstMove = true;
-        Window.Timer1Enabled = false;
+        Game.Timer1Enabled = false;
         EXPECT_FALSE(Game.OpeningMove());
-        EXPECT_FALSE(Window.Timer1Enabled) << "a strategy that does not fire changes nothing";
+        EXPECT_FALSE(Game.Timer1Enabled) << "a strategy that does not fire changes nothing";
         Game.Computer();
         EXPECT_FALSE(Game.FirstMove);
-        ASSERT_TRUE(Window.Timer1Enabled);
+        ASSERT_TRUE(Game.Timer1Enabled);
         // The chain's builder move, not a table row.
         EXPECT_EQ(PlanSteps(), std::vector<TPlanStep>{C.Chosen});
     }
@@ -137,7 +136,7 @@ TEST_F(TComputerFixture, OneStoneOnTheBarWithADoubleEntersAndChoosesAgain) {
     EXPECT_EQ(PlayOut(3), 3);
     // The same tick chose again for the three dice left.
     EXPECT_EQ(Game.MovesLeft, 3);
-    EXPECT_TRUE(Window.Timer1Enabled);
+    EXPECT_TRUE(Game.Timer1Enabled);
     ASSERT_GE(Game.PlanCount, 1);
     for (const TPlanStep& S : PlanSteps())
         EXPECT_NE(S.DieSlot, 1);
@@ -173,7 +172,7 @@ TEST_F(TComputerFixture, NoLegalMoveIsAnnouncedAndNothingIsPlanned) {
     Game.PlanCount = 0;
     Game.Computer();
     EXPECT_EQ(Game.PlanCount, 0);
-    EXPECT_FALSE(Window.Timer1Enabled);
+    EXPECT_FALSE(Game.Timer1Enabled);
     EXPECT_EQ(Window.Messages, (std::vector<std::string>{"Computer has no moves!"}));
     EXPECT_FALSE(Game.BlueTurn);
 }
@@ -196,11 +195,10 @@ class ChainTest : public TComputerFixture, public ::testing::WithParamInterface<
 TEST_P(ChainTest, FirstStrategyThatFindsAMoveFires) {
     const TChainCase& C = GetParam();
     TGameFixture::SetPosition({});
-    for (const TPlace& P : C.Position)
-        Game.Points[P.Index] = TPointRec{P.Color, P.Count};
+    PutStones(C.Position);
     SetDice(C.Die1, C.Die2);
     Game.Computer();
-    EXPECT_TRUE(Window.Timer1Enabled);
+    EXPECT_TRUE(Game.Timer1Enabled);
     EXPECT_EQ(PlanSteps(), C.Plan);
     PlayOut();
 }

@@ -9,7 +9,7 @@
 
 // A window that records everything the logic shows. Message boxes are answered at once (OK)
 // after an optional hook has looked at the game while the box is "open".
-class TFakeWindow : public TGameWindow {
+class TFakeWindow : public TGameDisplay {
 public:
     void SetCaption(const std::string& Text) override { Caption = Text, Log("caption " + Text); }
     void SetMovesLabel(const std::string& Text) override { Moves = Text, Log("moves " + Text); }
@@ -40,10 +40,7 @@ public:
     }
     void RepaintBoard() override { Log("repaint"); }
     void RepaintBoardNow() override { Log("repaint now"); }
-    void SetTimer1Enabled(bool Enabled) override {
-        Timer1Enabled = Enabled;
-        Log(Enabled ? "timer on" : "timer off");
-    }
+    void SetTimer1Enabled(bool Enabled) override { Log(Enabled ? "timer on" : "timer off"); }
 
     void Log(const std::string& Event) { Events.push_back(Event); }
     void ClearLog() { Events.clear(); }
@@ -52,6 +49,5 @@ public:
     std::vector<std::string> Messages;
     std::vector<TWinnerTexts> Winners;
     std::vector<std::string> Events;
-    bool Timer1Enabled = false;
     std::function<void(const std::string&)> OnInformation;
 };

@@ -87,8 +87,7 @@ TEST_F(DiceTest, NonDoubleLeavesSlotsThreeAndFourUsed) {
     EXPECT_EQ(Game.Rolls[4], (TRollRec{2, true}));
     EXPECT_EQ(Game.MovesLeft, 2);
     EXPECT_EQ(Window.Moves, "5 3 ");
-    Game.Rolls[1].Used = true;
-    Game.MovesLeft = 1;
+    UseSlots({1});
     Game.UpdateMoves();
     EXPECT_EQ(Window.Moves, "3 ");
 }

@@ -19,12 +19,6 @@ protected:
         Window.ClearLog();
     }
 
-    // The middle of the top stone of point P.
-    TBoardXY TopStone(std::int16_t P) const {
-        const TBoardXY At = StoneToXY(Game, P, Game.Points[P].Count);
-        return {static_cast<std::int16_t>(At.X + 19), static_cast<std::int16_t>(At.Y + 19)};
-    }
-
     // Red or Blue to move with these dice, AllHome as the roll's CanMove leaves it.
     void ToMove(bool Blue, std::int16_t First, std::int16_t Second) {
         Game.BlueTurn = Blue;
@@ -34,7 +28,7 @@ protected:
     }
 
     bool PressTop(std::int16_t P) {
-        const TBoardXY At = TopStone(P);
+        const TBoardXY At = TopStoneMiddle(Game, P);
         return Game.BoardMouseDown(At.X, At.Y);
     }
 
@@ -48,13 +42,9 @@ protected:
     // A whole drag from the top stone of From to a pixel of point To, as the widget runs it.
     void Drag(std::int16_t From, std::int16_t To) {
         ASSERT_TRUE(PressTop(From)) << From << " -> " << To;
-        // The drop place: the middle of a point's triangle, or of a tray.
-        const int X = To == RedTray || To == BlueTray ? 19 : PointLeft(To) + 20;
-        const int Y = InTopHalf(To) ? 100 : 350;
-        const bool Accept =
-            Game.BoardDragOver(static_cast<std::int16_t>(X), static_cast<std::int16_t>(Y));
-        ASSERT_TRUE(Accept) << From << " -> " << To;
-        Game.BoardDragDrop(static_cast<std::int16_t>(X), static_cast<std::int16_t>(Y));
+        const TBoardXY Drop = PointToXY(To);
+        ASSERT_TRUE(Game.BoardDragOver(Drop.X, Drop.Y)) << From << " -> " << To;
+        Game.BoardDragDrop(Drop.X, Drop.Y);
         Game.BoardEndDrag();
     }
 
@@ -142,8 +132,8 @@ TEST_F(HumanMoveTest, RefusedPressesChangeNothing) {
         const TRolls Rolls = Game.Rolls;
         int X = Case.X, Y = Case.Y;
         if (Case.Point >= 0) {
-            X = TopStone(Case.Point).X;
-            Y = TopStone(Case.Point).Y;
+            X = TopStoneMiddle(Game, Case.Point).X;
+            Y = TopStoneMiddle(Game, Case.Point).Y;
         }
         EXPECT_FALSE(
             Game.BoardMouseDown(static_cast<std::int16_t>(X), static_cast<std::int16_t>(Y)))
@@ -255,10 +245,8 @@ TEST_F(HumanMoveTest, DropTargetsPerSlot) {
          {NoTarget, 23, NoTarget, NoTarget}},
     };
     for (const TCase& Case : Cases) {
-        for (TPointRec& Point : Game.Points)
-            Point = TPointRec{};
-        for (const TPlace& Place : Case.Position)
-            Game.Points[Place.Index] = {Place.Color, Place.Count};
+        SetPosition({});
+        PutStones(Case.Position);
         ToMove(Case.Blue, Case.First, Case.Second);
         const TPoints Before = Game.Points;
         EXPECT_TRUE(PressTop(Case.Press)) << Case.Name;

@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 
 #include <array>
+#include <initializer_list>
 
 namespace {
 
@@ -27,13 +28,106 @@ TEST_F(LegalityTest, OpenAndBlockedDestinations) {
         if (Case.Six.Count > 0)
             Game.Points[6] = Case.Six;
         SetDice(4, 4);
-        Game.Rolls[2].Used = Game.Rolls[3].Used = Game.Rolls[4].Used = true;
-        Game.MovesLeft = 1;
+        UseSlots({2, 3, 4});
         Window.Messages.clear();
         QueueDice({1, 2});
         EXPECT_EQ(Game.CanMove(), Case.CanPlay) << Case.Name;
         EXPECT_EQ(Window.Messages.empty(), Case.CanPlay) << Case.Name;
         Dice.clear();
+    }
+}
+
+// The one rule of where a stone lands, shared by CanMove, the press and the self-play mover.
+TEST_F(LegalityTest, DestinationOfAStoneWithADie) {
+    struct TCase {
+        const char* Name;
+        std::initializer_list<TPlace> Position;
+        TColor Color;
+        std::int16_t From, Die, Expected;
+    };
+    const TCase Cases[] = {
+        {"Red onto an empty point", {{10, RedColor, 1}}, RedColor, 10, 4, 6},
+        {"Red hits a blot", {{10, RedColor, 1}, {6, BlueColor, 1}}, RedColor, 10, 4, 6},
+        {"Red onto a Blue point",
+         {{10, RedColor, 1}, {6, BlueColor, 2}},
+         RedColor,
+         10,
+         4,
+         NoTarget},
+        {"Red onto its own stack", {{10, RedColor, 1}, {6, RedColor, 9}}, RedColor, 10, 4, 6},
+        {"Red enters from its bar", {{RedBar, RedColor, 1}}, RedColor, RedBar, 3, 22},
+        {"Blue enters from its bar", {{BlueBar, BlueColor, 1}}, BlueColor, BlueBar, 3, 3},
+        {"Blue onto a Red point", {{3, BlueColor, 1}, {8, RedColor, 2}}, BlueColor, 3, 5, NoTarget},
+        {"Red bears off exactly", {{4, RedColor, 15}}, RedColor, 4, 4, RedTray},
+        {"Red bears off the rearmost with more", {{4, RedColor, 15}}, RedColor, 4, 6, RedTray},
+        {"Red may not bear off past a rearer stone",
+         {{4, RedColor, 14}, {5, RedColor, 1}},
+         RedColor,
+         4,
+         6,
+         NoTarget},
+        {"Red may not bear off from outside home",
+         {{4, RedColor, 14}, {7, RedColor, 1}},
+         RedColor,
+         4,
+         6,
+         NoTarget},
+        {"Blue bears off exactly", {{21, BlueColor, 15}}, BlueColor, 21, 4, BlueTray},
+        {"Blue may not bear off past a rearer stone",
+         {{21, BlueColor, 14}, {20, BlueColor, 1}},
+         BlueColor,
+         21,
+         6,
+         NoTarget},
+    };
+    for (const TCase& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        SetPosition(C.Position);
+        Game.BlueTurn = C.Color == BlueColor;
+        Game.CkAllHome();
+        EXPECT_EQ(Game.Destination(C.Color, C.From, C.Die), C.Expected);
+    }
+}
+
+// The one move of a stone, shared by the playback and the drop.
+TEST_F(LegalityTest, MoveStoneMovesHitsAndUsesTheDie) {
+    struct TCase {
+        const char* Name;
+        std::initializer_list<TPlace> Position;
+        TPlanStep Move;
+        std::initializer_list<TPlace> After;
+    };
+    const TCase Cases[] = {
+        {"a plain move empties its source", {{10, RedColor, 1}}, {10, 2, 6}, {{6, RedColor, 1}}},
+        {"Red hits a Blue blot to Blue's bar",
+         {{10, RedColor, 2}, {6, BlueColor, 1}},
+         {10, 1, 6},
+         {{10, RedColor, 1}, {6, RedColor, 1}, {BlueBar, BlueColor, 1}}},
+        {"Blue hits a Red blot to Red's bar",
+         {{3, BlueColor, 1}, {8, RedColor, 1}, {RedBar, RedColor, 1}},
+         {3, 2, 8},
+         {{8, BlueColor, 1}, {RedBar, RedColor, 2}}},
+        {"onto its own stack",
+         {{10, RedColor, 1}, {6, RedColor, 3}},
+         {10, 1, 6},
+         {{6, RedColor, 4}}},
+        {"bearing off into the tray",
+         {{2, RedColor, 1}, {RedTray, RedColor, 4}},
+         {2, 1, RedTray},
+         {{RedTray, RedColor, 5}}},
+        {"entering from the bar", {{BlueBar, BlueColor, 1}}, {BlueBar, 1, 5}, {{5, BlueColor, 1}}},
+    };
+    for (const TCase& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        SetPosition(C.After);
+        const TPoints Expected = Game.Points;
+        SetPosition(C.Position);
+        SetDice(4, 2);
+        Game.MoveStone(C.Move.From, C.Move.DieSlot, C.Move.To);
+        EXPECT_EQ(Game.Points, Expected);
+        EXPECT_TRUE(Game.Rolls[C.Move.DieSlot].Used);
+        EXPECT_FALSE(Game.Rolls[3 - C.Move.DieSlot].Used);
+        EXPECT_EQ(Game.MovesLeft, 1);
     }
 }
 
@@ -60,8 +154,7 @@ TEST_F(LegalityTest, BarStoneMustEnterFirst) {
     // another stone.
     Game.Points[25].Count = 1;
     Game.Points[22] = {RedColor, 1};
-    Game.Rolls[2].Used = true;
-    Game.MovesLeft = 1;
+    UseSlots({2});
     EXPECT_TRUE(Game.StuckOnBar());
     EXPECT_FALSE(Game.CanMove());
     EXPECT_EQ(Window.Messages, std::vector<std::string>{"Sorry, no moves!"});
@@ -77,8 +170,7 @@ TEST_F(LegalityTest, OneStoneOnTheBarThenAnyStone) {
     // Entered with the 2 on 23: the 6 may now move any Red stone, such as 23 to 17.
     Game.Points[25] = {};
     Game.Points[23] = {RedColor, 1};
-    Game.Rolls[2].Used = true;
-    Game.MovesLeft = 1;
+    UseSlots({2});
     EXPECT_TRUE(Game.CanMove());
     EXPECT_FALSE(Game.AllHome);
 }
@@ -141,8 +233,7 @@ TEST_F(LegalityTest, StoneOutsideHomeMeansNoBearingOff) {
     // on a Blue point and only bearing off could use the 2.
     SetPosition({{2, RedColor, 14}, {8, RedColor, 1}, {6, BlueColor, 2}, {24, BlueColor, 13}});
     SetDice(2, 2);
-    Game.Rolls[3].Used = Game.Rolls[4].Used = Game.Rolls[2].Used = true;
-    Game.MovesLeft = 1;
+    UseSlots({3, 4, 2});
     // 8 - 2 = 6 is blocked and 2 - 2 would bear off, which is not allowed with a stone on 8.
     EXPECT_FALSE(Game.CanMove());
     EXPECT_FALSE(Game.AllHome);

@@ -3,6 +3,7 @@
 #include "BoardGeometry.h"
 #include "BoardWidget.h"
 #include "MainForm.h"
+#include "TestSupport.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -35,14 +36,20 @@ public:
     bool Timer1RanDuringQuestion = false;
     bool Timer1RanDuringError = false;
 
-protected:
-    void InformationBox(const QString& Text) override {
-        Informations.push_back(Text);
+    void ShowInformation(const std::string& Text) override {
+        Informations.push_back(QString::fromStdString(Text));
         if (OnInformation)
-            OnInformation(Text);
+            OnInformation(Informations.back());
         if (RealBoxes)
-            TMainForm::InformationBox(Text);
+            TMainForm::ShowInformation(Text);
     }
+    void ShowWinner(const TWinnerTexts& Texts) override {
+        Winners.push_back(Texts);
+        if (RealBoxes)
+            TMainForm::ShowWinner(Texts);
+    }
+
+protected:
     bool QuestionBox(const QString& Text) override {
         Questions.push_back(Text);
         Timer1RanDuringQuestion = Timer1().isActive();
@@ -59,11 +66,6 @@ protected:
         Timer1RanDuringError = Timer1().isActive();
         if (RealBoxes)
             TMainForm::ErrorBox(Text);
-    }
-    void WinnerBox(const TWinnerTexts& Texts) override {
-        Winners.push_back(Texts);
-        if (RealBoxes)
-            TMainForm::WinnerBox(Texts);
     }
     void AboutBox() override {
         ++AboutBoxes;
@@ -112,14 +114,7 @@ protected:
     // Makes and shows the window; dice come from the queue.
     TTestForm& Open() {
         Form = std::make_unique<TTestForm>(TSettingsFiles{SettingsPath(), SettingsPath()});
-        Form->Game().SetDieSource([this] {
-            EXPECT_FALSE(Dice.empty()) << "the game rolled more dice than the test gave";
-            if (Dice.empty())
-                return std::int16_t{1};
-            const std::int16_t Value = Dice.front();
-            Dice.pop_front();
-            return Value;
-        });
+        Form->Game().SetDieSource(DiceFrom(Dice));
         Form->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
         return *Form;
@@ -137,21 +132,12 @@ protected:
 
     std::string Caption() const { return Form->windowTitle().toStdString(); }
 
-    // A pixel well inside the column of point or tray T, where a dropped stone lands on T.
-    static QPoint DropPlace(std::int16_t T) {
-        if (T == RedTray)
-            return {20, 350};
-        if (T == BlueTray)
-            return {20, 100};
-        return {PointLeft(T) + 20, InTopHalf(T) ? 100 : 350};
-    }
-
     // Drags the top stone of From onto To with the left button, through real mouse events.
     void Drag(std::int16_t From, std::int16_t To) {
-        TGame& G = Form->Game();
-        const TBoardXY Stone = StoneToXY(G, From, G.Points[From].Count);
-        const QPoint Press(Stone.X + 19, Stone.Y + 19);
-        const QPoint Drop = DropPlace(To);
+        const TBoardXY Stone = TopStoneMiddle(Form->Game(), From);
+        const TBoardXY Target = PointToXY(To);
+        const QPoint Press(Stone.X, Stone.Y);
+        const QPoint Drop(Target.X, Target.Y);
         TBoardWidget* Board = &Form->Board();
         QTest::mousePress(Board, Qt::LeftButton, {}, Press);
         QTest::mouseMove(Board, Press + QPoint(6, 0));
@@ -162,5 +148,5 @@ protected:
 
     QTemporaryDir Folder;
     std::unique_ptr<TTestForm> Form;
-    std::deque<std::int16_t> Dice;
+    TDiceQueue Dice;
 };

@@ -23,6 +23,15 @@ namespace {
 
 using TFormTest = TMainFormFixture;
 
+// Red has one stone on its bar and fourteen on RedPoint; Blue holds every point Red could
+// enter on (19 to 24, two stones each) and has its other stones where given: Red cannot move.
+void ShutOutRed(TGame& Game, std::int16_t RedPoint, std::initializer_list<TPlace> BlueRest) {
+    SetPosition(Game, {{RedBar, R, 1}, {RedPoint, R, 14}});
+    for (std::int16_t P = 19; P <= 24; ++P)
+        Game.Points[P] = {BlueColor, 2};
+    PutStones(Game, BlueRest);
+}
+
 TEST_F(TFormTest, WindowHasTheFixedSizeAndFrame) {
     TTestForm& F = Open();
     EXPECT_EQ(F.size(), QSize(635, 457));
@@ -413,13 +422,7 @@ TEST_F(TFormTest, TwoPlayersPassTheTurnOnAForfeit) {
     TTestForm& F = Open();
     TGame& G = F.Game();
     // Red has a stone on its bar and Blue holds every entry point: Red cannot move.
-    for (TPointRec& P : G.Points)
-        P = TPointRec{};
-    G.Points[RedBar] = {RedColor, 1};
-    G.Points[6] = {RedColor, 14};
-    for (std::int16_t P = 19; P <= 24; ++P)
-        G.Points[P] = {BlueColor, 2};
-    G.Points[1] = {BlueColor, 3};
+    ShutOutRed(G, 6, {{1, B, 3}});
     std::string CaptionDuringMessage;
     F.OnInformation = [&](const QString&) { CaptionDuringMessage = Caption(); };
     Dice = {3, 4};
@@ -445,14 +448,7 @@ TEST_F(TFormTest, ComputerTurnPlaysBackThroughTimer1) {
     ASSERT_EQ(F.Timer1().interval(), 200);
     // Red is stuck on its bar behind a wall of Blue points, so it forfeits at once and the
     // computer plays 6 and 5 with its last two stones running home.
-    for (TPointRec& P : G.Points)
-        P = TPointRec{};
-    G.Points[RedBar] = {RedColor, 1};
-    G.Points[3] = {RedColor, 14};
-    for (std::int16_t P = 19; P <= 24; ++P)
-        G.Points[P] = {BlueColor, 2};
-    G.Points[10] = {BlueColor, 2};
-    G.Points[BlueTray] = {BlueColor, 1};
+    ShutOutRed(G, 3, {{10, B, 2}, {BlueTray, B, 1}});
     G.FirstMove = false; // the opening replies suit only the starting position
     std::vector<std::string> CaptionsDuringMessages;
     F.OnInformation = [&](const QString&) { CaptionsDuringMessages.push_back(Caption()); };
@@ -508,13 +504,7 @@ TEST_F(TFormTest, ComputerTurnPlaysBackThroughTimer1) {
 TEST_F(TFormTest, NewGameStopsThePlayback) {
     TTestForm& F = Open();
     TGame& G = F.Game();
-    for (TPointRec& P : G.Points)
-        P = TPointRec{};
-    G.Points[RedBar] = {RedColor, 1};
-    G.Points[3] = {RedColor, 14};
-    for (std::int16_t P = 19; P <= 24; ++P)
-        G.Points[P] = {BlueColor, 2};
-    G.Points[10] = {BlueColor, 3};
+    ShutOutRed(G, 3, {{10, B, 3}});
     G.FirstMove = false;
     Dice = {1, 2, 6, 5};
     Click("SpeedButton2");
@@ -590,11 +580,7 @@ TEST_F(TFormTest, GameEndsByBearingOffTheLastStone) {
     TTestForm& F = Open();
     TGame& G = F.Game();
     G.RedWins = 4;
-    for (TPointRec& P : G.Points)
-        P = TPointRec{};
-    G.Points[RedTray] = {RedColor, 14};
-    G.Points[2] = {RedColor, 1};
-    G.Points[12] = {BlueColor, 15};
+    SetPosition(G, {{RedTray, R, 14}, {2, R, 1}, {12, B, 15}});
     Dice = {5, 1};
     Click("SpeedButton2");
     Drag(2, RedTray);
@@ -623,11 +609,7 @@ TEST_F(TFormTest, WinnerTextsAndNewScores) {
     TTestForm& F = Open();
     TGame& G = F.Game();
     F.Game().RedWins = 4;
-    for (TPointRec& P : G.Points)
-        P = TPointRec{};
-    G.Points[RedTray] = {RedColor, 15};
-    G.Points[BlueBar] = {BlueColor, 1};
-    G.Points[12] = {BlueColor, 14};
+    SetPosition(G, {{RedTray, R, 15}, {BlueBar, B, 1}, {12, B, 14}});
     G.CkWinner();
     ASSERT_EQ(F.Winners.size(), 1u);
     EXPECT_EQ(F.Winners[0].Salutation, "Congratulations!");

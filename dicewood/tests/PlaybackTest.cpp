@@ -17,42 +17,11 @@ public:
     const TGame* Game = nullptr;
 };
 
-class PlaybackTest : public ::testing::Test {
+class PlaybackTest : public TComputerFixtureOn<TBlinkWindow> {
 protected:
     PlaybackTest() {
         Window.Game = &Game;
         Game.SetDieSource([] { return std::int16_t{3}; });
-        Game.ComputerMode = true;
-        Game.ModeCaption = "(Playing Computer)";
-        Game.BlueTurn = true;
-        Game.ComputerBusy = true;
-        Game.FirstMove = false;
-    }
-
-    void SetPosition(std::initializer_list<TPlace> Places) {
-        for (TPointRec& Point : Game.Points)
-            Point = TPointRec{};
-        for (const TPlace& P : Places)
-            Game.Points[P.Index] = TPointRec{P.Color, P.Count};
-    }
-
-    void SetDice(std::int16_t First, std::int16_t Second) {
-        const bool Double = First == Second;
-        Game.Rolls[1] = TRollRec{First, false};
-        Game.Rolls[2] = TRollRec{Second, false};
-        Game.Rolls[3] = TRollRec{First, !Double};
-        Game.Rolls[4] = TRollRec{First, !Double};
-        Game.MovesLeft = Double ? 4 : 2;
-    }
-
-    // Ticks until the timer stops; returns the number of ticks.
-    int PlayOut() {
-        int Ticks = 0;
-        while (Window.Timer1Enabled && Ticks < 100) {
-            Game.Timer1Timer();
-            ++Ticks;
-        }
-        return Ticks;
     }
 
     // The events of one tick.
@@ -61,9 +30,6 @@ protected:
         Game.Timer1Timer();
         return Window.Events;
     }
-
-    TBlinkWindow Window;
-    TGame Game{Window};
 };
 
 using TEvents = std::vector<std::string>;
@@ -88,7 +54,7 @@ TEST_F(PlaybackTest, AStepBlinksSourceDestinationSourceThenMoves) {
     EXPECT_TRUE(Game.Rolls[1].Used);
     EXPECT_EQ(Game.MovesLeft, 1);
     // Dice were left, so the same tick chose again for the 5.
-    EXPECT_TRUE(Window.Timer1Enabled);
+    EXPECT_TRUE(Game.Timer1Enabled);
     EXPECT_EQ(Game.BlinkStep, 0);
     EXPECT_EQ(Game.Plan[Game.PlanCount].DieSlot, 2);
 }
@@ -109,7 +75,7 @@ TEST_F(PlaybackTest, PlansOfOneTwoAndFourStepsTakeThreeTicksAStep) {
         ASSERT_EQ(Game.PlanCount, Steps);
         const TPlan Chosen = Game.Plan;
         int Ticks = 0;
-        while (Window.Timer1Enabled) {
+        while (Game.Timer1Enabled) {
             Game.Timer1Timer();
             ++Ticks;
             if (Ticks % 3 == 0 && Game.PlanCount > 0) {
@@ -127,8 +93,7 @@ TEST_F(PlaybackTest, PlansOfOneTwoAndFourStepsTakeThreeTicksAStep) {
     SetPosition({{10, B, 1}, {19, B, 14}, {3, R, 15}});
     SetDice(3, 5);
     Game.BlueTurn = true;
-    Game.Rolls[2].Used = true;
-    Game.MovesLeft = 1;
+    UseSlots({2});
     Game.Computer();
     EXPECT_EQ(Game.PlanCount, 1);
     EXPECT_EQ(PlayOut(), 3);
@@ -167,7 +132,7 @@ TEST_F(PlaybackTest, BearingOffTheLastStoneEndsTheGameAndLaterTicksChangeNothing
     EXPECT_EQ(Game.Points[BlueTray].Count, 15);
     ASSERT_EQ(Window.Winners.size(), 1U);
     EXPECT_EQ(Window.Winners[0].Player, "Blue won a gammon: 2 points");
-    EXPECT_FALSE(Window.Timer1Enabled);
+    EXPECT_FALSE(Game.Timer1Enabled);
 
     // A two-step plan whose first step wins: the second is dropped.
     SetPosition({{24, B, 1}, {BlueTray, B, 14}, {2, R, 15}});
@@ -178,7 +143,7 @@ TEST_F(PlaybackTest, BearingOffTheLastStoneEndsTheGameAndLaterTicksChangeNothing
     Game.Plan[2] = TPlanStep{24, 1, BlueTray};
     Game.PlanCount = 2;
     Game.BlinkStep = 0;
-    Window.Timer1Enabled = true;
+    Game.Timer1Enabled = true;
     EXPECT_EQ(PlayOut(), 3);
     EXPECT_TRUE(Game.GameOver);
     EXPECT_EQ(Game.PlanCount, 2) << "the steps left are dropped with the timer stopped";
@@ -202,7 +167,7 @@ TEST_F(PlaybackTest, NewGameDuringPlaybackDropsThePlan) {
     Game.Timer1Timer();
     Game.Timer1Timer();
     Game.NewGame();
-    EXPECT_FALSE(Window.Timer1Enabled);
+    EXPECT_FALSE(Game.Timer1Enabled);
     EXPECT_EQ(Game.Points[1], (TPointRec{B, 2}));
     EXPECT_FALSE(Game.BlueTurn);
     EXPECT_FALSE(Game.ComputerBusy);

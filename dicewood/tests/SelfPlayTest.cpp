@@ -37,8 +37,7 @@ TEST_F(TComputerFixture, StepCheckTellsLegalFromIllegalSteps) {
     for (const TCase& C : Cases) {
         SCOPED_TRACE(C.What);
         SetPosition({});
-        for (const TPlace& P : C.Position)
-            Game.Points[P.Index] = TPointRec{P.Color, P.Count};
+        PutStones(C.Position);
         SetDice(3, 5);
         EXPECT_EQ(!CheckBlueStep(Game, C.Step).has_value(), C.Legal);
     }
@@ -54,9 +53,11 @@ TEST_F(TGameFixture, RedMoverKeepsTheBarRuleAndBearsOffByTheRules) {
     EXPECT_EQ(Moves[0].From, RedBar);
     EXPECT_EQ(Moves[0].To, 20);
 
-    // All home on 3 and 5 with a 6 and a 3: 5 bears off with the 6, 3 only with the 3.
+    // All home on 3 and 5 with a 6 and a 3: 5 bears off with the 6, 3 only with the 3. The
+    // mover, like a person's press, relies on AllHome as the roll's CanMove leaves it.
     SetPosition({{3, R, 1}, {5, R, 14}});
     SetDice(6, 3);
+    Game.CkAllHome();
     Moves = RedMoves(Game);
     auto Has = [&](std::int16_t From, std::int16_t To) {
         return std::any_of(Moves.begin(), Moves.end(),
@@ -78,6 +79,57 @@ TEST_F(TGameFixture, RedMoverKeepsTheBarRuleAndBearsOffByTheRules) {
     Moves = RedMoves(Game);
     ASSERT_EQ(Moves.size(), 1U);
     EXPECT_EQ(Moves[0].DieSlot, 1);
+}
+
+// Red's moves go through the person's press, drag and drop; a move those handlers would not
+// play exactly as listed is reported, not played some other way.
+TEST_F(TGameFixture, RedMovesPlayThroughThePersonsHandlers) {
+    struct TCase {
+        const char* What;
+        std::initializer_list<TPlace> Position;
+        std::int16_t Die1, Die2;
+        TRedMove Move;
+        const char* Fault; // nullptr: played
+    };
+    const TCase Cases[] = {
+        {"a plain move", {{13, R, 15}, {1, B, 15}}, 4, 3, {13, 1, 9}, nullptr},
+        {"a hit", {{13, R, 15}, {9, B, 1}, {1, B, 14}}, 4, 3, {13, 1, 9}, nullptr},
+        {"onto a Blue point",
+         {{13, R, 15}, {9, B, 2}, {1, B, 13}},
+         4,
+         3,
+         {13, 1, 9},
+         "the destination did not accept the drop"},
+        {"past a stone on the bar",
+         {{RedBar, R, 1}, {13, R, 14}, {1, B, 15}},
+         4,
+         3,
+         {13, 1, 9},
+         "the press did not lift the stone"},
+        {"with a die other than the lowest that leads there",
+         {{13, R, 15}, {1, B, 15}},
+         4,
+         4,
+         {13, 2, 9},
+         "the drop used die slot 1, not 2"},
+    };
+    for (const TCase& C : Cases) {
+        SCOPED_TRACE(C.What);
+        Game.ComputerMode = false;
+        Game.NewGame();
+        SetPosition(C.Position);
+        SetDice(C.Die1, C.Die2);
+        Game.CkAllHome();
+        const TPoints Before = Game.Points;
+        const std::int16_t MovesBefore = Game.MovesLeft;
+        const auto Fault = PlayRedMove(Game, C.Move);
+        EXPECT_EQ(Fault.value_or(""), C.Fault ? C.Fault : "");
+        if (!C.Fault) {
+            EXPECT_EQ(Game.Points[C.Move.From].Count, Before[C.Move.From].Count - 1);
+            EXPECT_EQ(Game.Points[C.Move.To], (TPointRec{R, 1}));
+            EXPECT_EQ(Game.MovesLeft, MovesBefore - 1);
+        }
+    }
 }
 
 TEST(SelfPlayTest, GamesEndWithEveryStepLegalAndEveryPositionSound) {
@@ -107,14 +159,17 @@ TEST(SelfPlayTest, EveryRandomPositionWithAMoveGetsALegalPlan) {
 }
 
 TEST(SelfPlayTest, TheSameSeedPlaysTheSameGames) {
-    TSelfPlayStats First, Second;
-    TSelfPlay A(7), B2(7);
+    TSelfPlayStats First, Second, Other;
+    TSelfPlay A(7), B2(7), C(8);
     for (int G = 0; G < 10; ++G) {
         A.PlayGame(First);
         B2.PlayGame(Second);
+        C.PlayGame(Other);
     }
     EXPECT_EQ(First.BlueSteps, Second.BlueSteps);
     EXPECT_EQ(First.RedMovesPlayed, Second.RedMovesPlayed);
+    EXPECT_EQ(First.Signature, Second.Signature);
+    EXPECT_NE(First.Signature, Other.Signature);
 }
 
 } // namespace

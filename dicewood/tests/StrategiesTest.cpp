@@ -15,13 +15,13 @@ protected:
     template <typename F> std::optional<TSteps> Fired(F&& Strategy) {
         Game.Plan[1] = Game.Plan[2] = Game.Plan[3] = Game.Plan[4] = TPlanStep{9, 9, 9};
         Game.PlanCount = 3;
-        Window.Timer1Enabled = false;
+        Game.Timer1Enabled = false;
         const TPoints Before = Game.Points;
         const TRolls DiceBefore = Game.Rolls;
         const bool Result = Strategy();
         EXPECT_EQ(Game.Points, Before);
         EXPECT_EQ(Game.Rolls, DiceBefore);
-        EXPECT_EQ(Result, Window.Timer1Enabled);
+        EXPECT_EQ(Result, Game.Timer1Enabled);
         if (!Result) {
             EXPECT_EQ(Game.PlanCount, 3);
             EXPECT_EQ(Game.Plan[1], (TPlanStep{9, 9, 9}));
@@ -50,12 +50,11 @@ TEST_F(StrategiesTest, GetOffBarTriesEveryDieInOnePassBeforeTheNext) {
     for (const TCase& C : Cases) {
         SCOPED_TRACE(C.What);
         TGameFixture::SetPosition({{BlueBar, B, 2}});
-        for (const TPlace& P : C.Position)
-            Game.Points[P.Index] = TPointRec{P.Color, P.Count};
+        PutStones(C.Position);
         SetDice(C.Die1, C.Die2);
         EXPECT_EQ(Fired([&] {
                       Game.GetOffBar();
-                      return Window.Timer1Enabled;
+                      return Game.Timer1Enabled;
                   }),
                   TSteps{C.Entry});
     }
@@ -66,7 +65,7 @@ TEST_F(StrategiesTest, GetOffBarDoesNothingWhenEveryEntryIsHeld) {
     SetDice(3, 5);
     EXPECT_EQ(Fired([&] {
                   Game.GetOffBar();
-                  return Window.Timer1Enabled;
+                  return Game.Timer1Enabled;
               }),
               std::nullopt);
 }
@@ -315,8 +314,7 @@ TEST_F(StrategiesTest, BlockSearchesBelowTheLowestRedStoneOn18To25) {
     for (const TCase& C : Cases) {
         SCOPED_TRACE(C.What);
         TGameFixture::SetPosition({{2, R, 14}});
-        for (const TPlace& P : C.Position)
-            Game.Points[P.Index] = TPointRec{P.Color, P.Count};
+        PutStones(C.Position);
         SetDice(C.Die1, C.Die2);
         EXPECT_EQ(Fired([&] { return Game.CanBlock(); }).value_or(TSteps{}), C.Plan);
     }

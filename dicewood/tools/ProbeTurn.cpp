@@ -15,48 +15,26 @@
 
 namespace {
 
-// Shows nothing; notes each plan that fires. A plan fires when Timer1 is enabled with no
-// step of an earlier plan left; the playback disables Timer1 once for every step it applies.
+// Shows nothing; notes whether the computer said that it cannot move.
 class TProbeWindow : public TSilentWindow {
 public:
     void ShowInformation(const std::string& Text) override {
         if (Text == "Computer has no moves!")
             NoMovesShown = true;
     }
-    void SetTimer1Enabled(bool Enabled) override {
-        Timer1Enabled = Enabled;
-        if (!Enabled) {
-            if (StepsLeft > 0)
-                --StepsLeft;
-            return;
-        }
-        if (StepsLeft > 0 || Game == nullptr)
-            return;
-        StepsLeft = Game->PlanCount;
-        PlanPending = true;
-    }
 
-    // Notes the plan that fired last. Called before the plan's first tick: by then the chain
-    // has returned, and the plan stands as it will be played.
-    void NotePendingPlan() {
-        if (!PlanPending)
-            return;
-        PlanPending = false;
-        std::ostringstream Line;
-        Line << "plan " << Game->PlanCount;
-        for (int K = 1; K <= Game->PlanCount; ++K)
-            Line << ' ' << Game->Plan[K].From << ' ' << Game->Plan[K].DieSlot << ' '
-                 << Game->Plan[K].To;
-        Plans.push_back(Line.str());
-    }
-
-    const TGame* Game = nullptr;
-    bool Timer1Enabled = false;
     bool NoMovesShown = false;
-    int StepsLeft = 0;
-    bool PlanPending = false;
-    std::vector<std::string> Plans;
 };
+
+// The plan as it stands chosen: "plan <count>" and each step's source, die slot and
+// destination, Plan[1] first.
+std::string PlanLine(const TGame& Game) {
+    std::ostringstream Line;
+    Line << "plan " << Game.PlanCount;
+    for (int K = 1; K <= Game.PlanCount; ++K)
+        Line << ' ' << Game.Plan[K].From << ' ' << Game.Plan[K].DieSlot << ' ' << Game.Plan[K].To;
+    return Line.str();
+}
 
 // Plays one case; returns its output, or sets Error when the turn cannot be played soundly.
 std::string PlayCase(const TProbeCase& Case, std::string& Error) {
@@ -65,29 +43,15 @@ std::string PlayCase(const TProbeCase& Case, std::string& Error) {
     LoadCase(Case, Game);
     // A turn never needs more dice than it was given: the probe rolls none of its own.
     Game.SetDieSource([] { return std::int16_t{1}; });
-    Window.Game = &Game;
 
+    std::vector<std::string> Plans;
     Game.Computer();
-    // Four steps of three ticks each, one more plan per die: far fewer ticks than this.
-    constexpr int MaxTicks = 1000;
-    int Ticks = 0;
-    while (Window.Timer1Enabled) {
-        if (++Ticks > MaxTicks) {
-            Error = "the turn did not end";
-            return {};
-        }
-        Window.NotePendingPlan();
-        if (Game.BlinkStep == 2) {
-            if (auto Wrong = CheckBlueStep(Game, Game.Plan[Game.PlanCount])) {
-                Error = "the computer planned an illegal " + *Wrong;
-                return {};
-            }
-        }
-        Game.Timer1Timer();
-        if (auto Wrong = CheckPoints(Game.Points)) {
-            Error = "the position broke during the turn: " + *Wrong;
-            return {};
-        }
+    if (Game.Timer1Enabled)
+        Plans.push_back(PlanLine(Game));
+    const TPlayedOut Played = PlayOutPlans(Game, [&] { Plans.push_back(PlanLine(Game)); });
+    if (Played.Fault) {
+        Error = *Played.Fault;
+        return {};
     }
 
     std::string End;
@@ -104,7 +68,7 @@ std::string PlayCase(const TProbeCase& Case, std::string& Error) {
 
     std::ostringstream Out;
     Out << "case " << Case.Id << '\n';
-    for (const std::string& Plan : Window.Plans)
+    for (const std::string& Plan : Plans)
         Out << Plan << '\n';
     Out << "end " << End << '\n' << "points " << FormatPoints(Game.Points) << '\n';
     return Out.str();

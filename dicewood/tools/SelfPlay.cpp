@@ -1,5 +1,6 @@
 #include "SelfPlay.h"
 
+#include "BoardGeometry.h"
 #include "PositionText.h"
 #include "StepCheck.h"
 
@@ -7,9 +8,8 @@
 #include <utility>
 #include <vector>
 
-std::vector<TRedMove> RedMoves(TGame& Game) {
+std::vector<TRedMove> RedMoves(const TGame& Game) {
     std::vector<TRedMove> Moves;
-    Game.CkAllHome();
     const bool OnBar = Game.Points[RedBar].Count > 0;
     for (std::int16_t From = 1; From <= 25; ++From) {
         if (Game.Points[From].Color != RedColor || (OnBar && From != RedBar))
@@ -17,10 +17,8 @@ std::vector<TRedMove> RedMoves(TGame& Game) {
         for (std::int16_t Slot = 1; Slot <= 4; ++Slot) {
             if (Game.Rolls[Slot].Used)
                 continue;
-            const std::int16_t D = Game.Rolls[Slot].Value;
-            const std::int16_t To = TGame::CkHome(static_cast<std::int16_t>(From - D));
-            const bool Legal = To == RedTray ? Game.CanBearRed(From, D) : !Game.BluePoint(To);
-            if (!Legal)
+            const std::int16_t To = Game.Destination(RedColor, From, Game.Rolls[Slot].Value);
+            if (To == NoTarget)
                 continue;
             bool Known = false;
             for (const TRedMove& M : Moves)
@@ -32,24 +30,25 @@ std::vector<TRedMove> RedMoves(TGame& Game) {
     return Moves;
 }
 
-void PlayRedMove(TGame& Game, const TRedMove& Move) {
-    TPoints& Points = Game.Points;
-    if (Points[Move.To].Color == BlueColor) {
-        ++Points[BlueBar].Count;
-        Points[BlueBar].Color = BlueColor;
-        --Points[Move.To].Count;
+std::optional<std::string> PlayRedMove(TGame& Game, const TRedMove& Move) {
+    const TBoardXY Stone = TopStoneMiddle(Game, Move.From);
+    if (!Game.BoardMouseDown(Stone.X, Stone.Y))
+        return "the press did not lift the stone";
+    const TBoardXY Drop = PointToXY(Move.To);
+    if (!Game.BoardDragOver(Drop.X, Drop.Y)) {
+        Game.BoardEndDrag();
+        return "the destination did not accept the drop";
     }
-    --Points[Move.From].Count;
-    if (Points[Move.From].Count == 0)
-        Points[Move.From].Color = NoColor;
-    Points[Move.To].Color = RedColor;
-    ++Points[Move.To].Count;
-    Game.Rolls[Move.DieSlot].Used = true;
-    --Game.MovesLeft;
-    Game.UpdateMoves();
-    Game.CkWinner();
-    if (!Game.GameOver)
-        Game.CanMove();
+    // The drop uses up the lowest slot that leads there: the one the move was listed with.
+    std::int16_t Slot = 1;
+    while (Slot <= 4 && Game.DropTargets[Slot].To != Move.To)
+        ++Slot;
+    Game.BoardDragDrop(Drop.X, Drop.Y);
+    Game.BoardEndDrag();
+    if (Slot != Move.DieSlot)
+        return "the drop used die slot " + std::to_string(Slot) + ", not " +
+               std::to_string(Move.DieSlot);
+    return std::nullopt;
 }
 
 std::string ProbeCaseText(const TGame& Game, const std::string& Id) {
@@ -77,10 +76,28 @@ bool TSelfPlay::Check(TSelfPlayStats& Stats, const std::string& What) {
     return true;
 }
 
+void TSelfPlay::Sign(TSelfPlayStats& Stats, std::initializer_list<int> Values) {
+    // FNV-1a over the values' low 16 bits, two bytes each.
+    for (const int Value : Values) {
+        for (const int Shift : {0, 8}) {
+            Stats.Signature ^= static_cast<std::uint64_t>((Value >> Shift) & 0xFF);
+            Stats.Signature *= 1099511628211ULL;
+        }
+    }
+}
+
 void TSelfPlay::NoteChoice(TSelfPlayStats& Stats) {
     ++Stats.ComputerChoices;
+    Sign(Stats, {'P', Game.PlanCount});
+    for (int K = Game.PlanCount; K >= 1; --K)
+        Sign(Stats, {Game.Plan[K].From, Game.Plan[K].DieSlot, Game.Plan[K].To});
     if (Stats.SampleEvery > 0 && Stats.ComputerChoices % Stats.SampleEvery == 0)
         Stats.Samples.push_back({Game.Points, Game.Rolls, Game.MovesLeft});
+}
+
+void TSelfPlay::NoteChoiceIfAny(TSelfPlayStats& Stats) {
+    if (Game.Timer1Enabled)
+        NoteChoice(Stats);
 }
 
 void TSelfPlay::PlayGame(TSelfPlayStats& Stats) {
@@ -98,30 +115,13 @@ void TSelfPlay::PlayGame(TSelfPlayStats& Stats) {
             Stats.Faults.push_back(Name + ": did not end");
             return;
         }
-        if (Window.Timer1Enabled) {
-            const bool Applies = Game.BlinkStep == 2;
-            if (Applies) {
-                if (auto Wrong = CheckBlueStep(Game, Game.Plan[Game.PlanCount])) {
-                    Stats.Faults.push_back(Name + ": illegal " + *Wrong + "\n" +
-                                           ProbeCaseText(Game, "illegal"));
-                    return;
-                }
-                ++Stats.BlueSteps;
-            }
-            const std::int16_t PlanCountBefore = Game.PlanCount;
-            Game.Timer1Timer();
-            if (Applies) {
-                if (!Check(Stats, Name + ": after a Blue step"))
-                    return;
-                // A new plan after the old one was used up is a new choice of the chain.
-                if (PlanCountBefore == 1 && Window.Timer1Enabled)
-                    NoteChoice(Stats);
-            }
+        if (Game.Timer1Enabled) {
+            if (!PlayOutPlan(Stats, Name))
+                return;
         } else if (!Game.BlueTurn) {
             if (Game.MovesLeft == 0) {
                 Game.SpeedButton2Click();
-                if (Window.Timer1Enabled)
-                    NoteChoice(Stats);
+                NoteChoiceIfAny(Stats);
                 continue;
             }
             const std::vector<TRedMove> Moves = RedMoves(Game);
@@ -133,9 +133,16 @@ void TSelfPlay::PlayGame(TSelfPlayStats& Stats) {
             std::uniform_int_distribution<std::size_t> Pick(0, Moves.size() - 1);
             const TRedMove Move = Moves[Pick(Random)];
             ++Stats.RedMovesPlayed;
-            PlayRedMove(Game, Move);
-            if (Window.Timer1Enabled)
-                NoteChoice(Stats);
+            Sign(Stats, {'R', Move.From, Move.DieSlot, Move.To});
+            const TPoints Before = Game.Points;
+            if (auto Wrong = PlayRedMove(Game, Move)) {
+                Stats.Faults.push_back(Name + ": Red's move " + std::to_string(Move.From) + "/" +
+                                       std::to_string(Move.DieSlot) + "/" +
+                                       std::to_string(Move.To) + ": " + *Wrong + "\n" +
+                                       FormatPoints(Before));
+                return;
+            }
+            NoteChoiceIfAny(Stats);
             if (!Check(Stats, Name + ": after a Red move"))
                 return;
         } else {
@@ -157,30 +164,11 @@ void TSelfPlay::PlayGame(TSelfPlayStats& Stats) {
 }
 
 bool TSelfPlay::PlayOutPlan(TSelfPlayStats& Stats, const std::string& Name) {
-    // A turn has at most four dice; each plan uses at least one, each step takes 3 ticks.
-    constexpr int MaxTicks = 1000;
-    for (int Ticks = 0; Window.Timer1Enabled; ++Ticks) {
-        if (Ticks > MaxTicks) {
-            Stats.Faults.push_back(Name + ": the turn did not end");
-            return false;
-        }
-        const bool Applies = Game.BlinkStep == 2;
-        if (Applies) {
-            if (auto Wrong = CheckBlueStep(Game, Game.Plan[Game.PlanCount])) {
-                Stats.Faults.push_back(Name + ": illegal " + *Wrong + "\n" +
-                                       ProbeCaseText(Game, "illegal"));
-                return false;
-            }
-            ++Stats.BlueSteps;
-        }
-        const std::int16_t PlanCountBefore = Game.PlanCount;
-        Game.Timer1Timer();
-        if (Applies) {
-            if (!Check(Stats, Name + ": after a Blue step"))
-                return false;
-            if (PlanCountBefore == 1 && Window.Timer1Enabled)
-                NoteChoice(Stats);
-        }
+    const TPlayedOut Played = PlayOutPlans(Game, [&] { NoteChoice(Stats); });
+    Stats.BlueSteps += Played.Steps;
+    if (Played.Fault) {
+        Stats.Faults.push_back(Name + ": " + *Played.Fault + "\n" + ProbeCaseText(Game, "fault"));
+        return false;
     }
     return true;
 }
@@ -223,7 +211,7 @@ void TSelfPlay::PlayRandomTurn(TSelfPlayStats& Stats) {
     Game.FirstMove = false;
     Game.GameOver = false;
     Game.Highlight = false;
-    Window.Timer1Enabled = false;
+    Game.Timer1Enabled = false;
     Game.RollDice();
     if (std::uniform_int_distribution<int>(0, 3)(Random) == 0) {
         Game.Rolls[1].Used = true;
@@ -231,8 +219,7 @@ void TSelfPlay::PlayRandomTurn(TSelfPlayStats& Stats) {
     }
     const std::string Case = ProbeCaseText(Game, "random-" + std::to_string(Stats.RandomTurns));
     Game.Computer();
-    if (Window.Timer1Enabled)
-        NoteChoice(Stats);
+    NoteChoiceIfAny(Stats);
     if (!PlayOutPlan(Stats, Name))
         return;
     if (Game.BlueTurn && !Game.GameOver)

@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <iostream>
 #include <optional>
@@ -20,11 +21,24 @@ std::optional<long long> ParseCount(const std::string& Text) {
     return Value;
 }
 
+std::optional<std::uint64_t> ParseSignature(const std::string& Text) {
+    std::uint64_t Value = 0;
+    const char* End = Text.data() + Text.size();
+    auto [Ptr, Ec] = std::from_chars(Text.data(), End, Value, 16);
+    if (Ec != std::errc{} || Ptr != End || Text.empty())
+        return std::nullopt;
+    return Value;
+}
+
 int Usage() {
     std::cerr << "usage: dicewood-selfplay [--games N] [--positions N] [--seed S]\n"
+                 "                         [--expect-signature HEX]\n"
                  "  --games N      play N games from the start (default 1000)\n"
                  "  --positions N  also play one computer turn from each of N random positions\n"
-                 "  --seed S       seed of the dice and of Red's choices (default 1)\n";
+                 "  --seed S       seed of the dice and of Red's choices (default 1)\n"
+                 "  --expect-signature HEX\n"
+                 "                 fail unless the run's signature (a hash of every plan the\n"
+                 "                 computer chose and every Red move) is HEX\n";
     return 2;
 }
 
@@ -34,9 +48,14 @@ int main(int argc, char* argv[]) {
     long long Games = 1000;
     long long Positions = 0;
     long long Seed = 1;
+    std::optional<std::uint64_t> Expected;
     for (int I = 1; I < argc; ++I) {
         const std::string Arg = argv[I];
-        if ((Arg == "--games" || Arg == "--positions" || Arg == "--seed") && I + 1 < argc) {
+        if (Arg == "--expect-signature" && I + 1 < argc) {
+            Expected = ParseSignature(argv[++I]);
+            if (!Expected)
+                return Usage();
+        } else if ((Arg == "--games" || Arg == "--positions" || Arg == "--seed") && I + 1 < argc) {
             const auto Value = ParseCount(argv[++I]);
             if (!Value || (Arg == "--seed" && *Value > 0xFFFFFFFFLL))
                 return Usage();
@@ -70,11 +89,19 @@ int main(int argc, char* argv[]) {
                     Stats.RandomTurns, PositionSeconds);
     std::printf("computer choices %lld, blue steps %lld, red moves %lld\n", Stats.ComputerChoices,
                 Stats.BlueSteps, Stats.RedMovesPlayed);
+    std::printf("signature %016llx\n", static_cast<unsigned long long>(Stats.Signature));
     std::printf("faults %zu, positions without a plan %zu\n", Stats.Faults.size(),
                 Stats.Quirks.size());
     for (const std::string& Fault : Stats.Faults)
         std::cerr << "fault: " << Fault << "\n";
     for (const std::string& Quirk : Stats.Quirks)
         std::cerr << "no plan although the computer could move:\n" << Quirk;
-    return Stats.Faults.empty() && Stats.Quirks.empty() ? 0 : 1;
+    const bool SignatureAgrees = !Expected || *Expected == Stats.Signature;
+    if (!SignatureAgrees)
+        std::fprintf(stderr,
+                     "signature %016llx differs from the expected %016llx: the computer or the "
+                     "Red mover now plays differently\n",
+                     static_cast<unsigned long long>(Stats.Signature),
+                     static_cast<unsigned long long>(*Expected));
+    return Stats.Faults.empty() && Stats.Quirks.empty() && SignatureAgrees ? 0 : 1;
 }

@@ -1,5 +1,7 @@
 #include "AboutDlg.h"
 
+#include "Version.h"
+
 #include <QFontMetrics>
 #include <QIcon>
 #include <QLabel>
@@ -28,7 +30,8 @@ CAboutDlg::CAboutDlg(QWidget* Parent) : QDialog(Parent) {
     Place(Icon, 11, 17, 20, 20);
     Icon->resize(IconSide, IconSide);
 
-    auto* Version = new QLabel(QStringLiteral("Tabrin Version 1.0"), this);
+    auto* Version = new QLabel(
+        QStringLiteral("Tabrin Version %1").arg(QLatin1String(ProgramShortVersion)), this);
     Version->setObjectName(QStringLiteral("version"));
     Version->setTextFormat(Qt::PlainText);
     Place(Version, 40, 10, 119, 8);

@@ -38,6 +38,7 @@ QVariant CFileListModel::data(const QModelIndex& Index, int Role) const {
     const FileItem& Row = Item(Index.row());
     switch (Role) {
     case Qt::DisplayRole:
+    case Qt::AccessibleTextRole:
         if (Index.column() == 0) {
             const std::u16string Name = DecodeName(Row.name);
             return QString(reinterpret_cast<const QChar*>(Name.data()),

@@ -1,9 +1,13 @@
 #include "MainFrame.h"
 
+#include "LongText.h"
 #include "MyListView.h"
+#include "ToolTipText.h"
 
 #include <QDir>
+#include <QFontMetrics>
 #include <QMenuBar>
+#include <QScreen>
 
 CMainFrame::CMainFrame(QWidget* Parent) : QMainWindow(Parent), m_View(new CMyListView(this)) {
     setCentralWidget(m_View);
@@ -11,6 +15,7 @@ CMainFrame::CMainFrame(QWidget* Parent) : QMainWindow(Parent), m_View(new CMyLis
     resize(640, 480);
 
     m_FileMenu = menuBar()->addMenu(QStringLiteral("&File"));
+    m_FileMenu->setToolTipsVisible(true); // the whole path of a shortened recent file
     AddAction(m_FileMenu, ID_FILE_NEW, QStringLiteral("&New\tCtrl+N"),
               {QKeySequence(Qt::CTRL | Qt::Key_N)});
     AddAction(m_FileMenu, ID_FILE_OPEN, QStringLiteral("&Open...\tCtrl+O"),
@@ -50,6 +55,22 @@ CMainFrame::CMainFrame(QWidget* Parent) : QMainWindow(Parent), m_View(new CMyLis
     UpdateFrameTitle(QStringLiteral("Untitled"));
 }
 
+QString CMainFrame::ShortenedRecentPath(const QString& Path) const {
+    // Wide enough for most paths as they are; a longer one loses folders from its middle, so
+    // the menu and its shortcut column stay on the screen.
+    constexpr int EntryCharacters = 48;
+    const QFontMetrics Metrics(m_FileMenu->font());
+    const std::u16string Shortened = ShortenPathInMiddle(
+        std::u16string_view(reinterpret_cast<const char16_t*>(Path.utf16()),
+                            static_cast<std::size_t>(Path.size())),
+        EntryCharacters * Metrics.averageCharWidth(), [&Metrics](std::u16string_view Piece) {
+            return Metrics.horizontalAdvance(
+                QString::fromRawData(reinterpret_cast<const QChar*>(Piece.data()),
+                                     static_cast<qsizetype>(Piece.size())));
+        });
+    return QString::fromUtf16(Shortened.data(), static_cast<qsizetype>(Shortened.size()));
+}
+
 QAction* CMainFrame::AddAction(QMenu* Menu, int Id, const QString& Text,
                                const QList<QKeySequence>& Keys) {
     auto* Command = new QAction(Text, this);
@@ -79,9 +100,13 @@ void CMainFrame::SetRecentFiles(const QStringList& Files) {
     QAction* Placeholder = Action(ID_FILE_MRU_FILE1);
     Placeholder->setVisible(Files.isEmpty());
     for (int I = 0; I < Files.size(); ++I) {
-        QString Shown = QDir::toNativeSeparators(Files[I]);
-        Shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
-        auto* Entry = new QAction(QStringLiteral("&%1 %2").arg(I + 1).arg(Shown), this);
+        const QString Path = QDir::toNativeSeparators(Files[I]);
+        const QString Shown = ShortenedRecentPath(Path);
+        QString Text = Shown;
+        Text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        auto* Entry = new QAction(QStringLiteral("&%1 %2").arg(I + 1).arg(Text), this);
+        if (Shown != Path)
+            Entry->setToolTip(WrappedToolTip(Path, screen()->availableGeometry().width()));
         Entry->setObjectName(QStringLiteral("command%1").arg(ID_FILE_MRU_FILE1 + I));
         connect(Entry, &QAction::triggered, this, [this, I] { emit RecentFileChosen(I); });
         m_FileMenu->insertAction(m_RecentSeparator, Entry);

@@ -20,6 +20,7 @@ public:
     CMyListView* View() const { return m_View; }
     QAction* Action(int Id) const;
     // Shows the files as numbered entries, or the grey "Recent File" item when there are none.
+    // A long path is shortened in its middle, and then the entry's tool tip holds it whole.
     void SetRecentFiles(const QStringList& Files);
     // "<document> - Tabrin".
     void UpdateFrameTitle(const QString& DocumentTitle);
@@ -29,6 +30,8 @@ signals:
 
 private:
     QAction* AddAction(QMenu* Menu, int Id, const QString& Text, const QList<QKeySequence>& Keys);
+    // The path as its recent-file entry shows it: shortened in its middle when it is long.
+    QString ShortenedRecentPath(const QString& Path) const;
 
     CMyListView* m_View;
     QMenu* m_FileMenu = nullptr;

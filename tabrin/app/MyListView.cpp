@@ -2,6 +2,8 @@
 
 #include "CellText.h"
 #include "FileList.h"
+#include "ListViewAccessible.h"
+#include "ToolTipText.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -9,7 +11,6 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
-#include <QTextDocument>
 #include <QToolTip>
 
 #include <algorithm>
@@ -112,6 +113,7 @@ private:
 CMyListView::CMyListView(QWidget* Parent)
     : QAbstractItemView(Parent), m_Model(new CFileListModel(this)),
       m_Header(new QHeaderView(Qt::Horizontal, this)) {
+    InstallListViewAccessible();
     setModel(m_Model);
     setSelectionMode(ExtendedSelection);
     setSelectionBehavior(SelectRows);
@@ -524,9 +526,10 @@ bool CMyListView::viewportEvent(QEvent* Event) {
                 const QString Whole(reinterpret_cast<const QChar*>(Text.data()),
                                     static_cast<qsizetype>(Text.size()));
                 // As plain text: a name that looks like markup is still shown as it is.
-                QToolTip::showText(Help->globalPos(),
-                                   Qt::convertFromPlainText(Whole, Qt::WhiteSpacePre), viewport(),
-                                   CellRectOf(Index));
+                QToolTip::showText(
+                    Help->globalPos(),
+                    WrappedToolTip(Whole, ToolTipScreenWidth(Help->globalPos(), *this)), viewport(),
+                    CellRectOf(Index));
                 return true;
             }
         }

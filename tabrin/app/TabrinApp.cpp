@@ -1,7 +1,6 @@
 #include "TabrinApp.h"
 
 #include "AboutDlg.h"
-#include "CommandLine.h"
 #include "MainFrame.h"
 #include "MyListView.h"
 #include "Resource.h"
@@ -15,8 +14,6 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QStandardPaths>
-
-#include <cstdio>
 
 namespace {
 
@@ -70,15 +67,8 @@ std::unique_ptr<CShellPrompts> MakeDialogPrompts() {
     return std::make_unique<CDialogPrompts>();
 }
 
-// The icon lives in this library's resources; a static library must register them by hand.
-static void InitResources() {
-    Q_INIT_RESOURCE(tabrin);
-}
-
 CTabrinApp::CTabrinApp(QString SettingsPath, std::unique_ptr<CShellPrompts> Prompts)
-    : m_Prompts(std::move(Prompts)), m_RecentFiles(std::move(SettingsPath), RecentFileCount) {
-    InitResources();
-}
+    : m_Prompts(std::move(Prompts)), m_RecentFiles(std::move(SettingsPath), RecentFileCount) {}
 
 CTabrinApp::~CTabrinApp() = default;
 
@@ -87,32 +77,22 @@ QString CTabrinApp::DefaultSettingsPath() {
            QStringLiteral("/Tabrin/Tabrin.ini");
 }
 
-int CTabrinApp::InitInstance(const QStringList& Arguments) {
+int CTabrinApp::InitInstance(const ShellCommand& Command) {
     m_RecentFiles.ReadList();
 
-    std::vector<std::string> Args;
-    for (const QString& Argument : Arguments)
-        Args.push_back(Argument.toLocal8Bit().toStdString());
-    const std::optional<ShellCommand> Command = ParseCommandLine(Args);
-    if (!Command) {
-        const QString Program = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
-        std::fputs(UsageText(Program.isEmpty() ? "tabrin" : Program.toStdString()).c_str(), stderr);
-        return 2;
-    }
-
     CreateFrame();
-    switch (Command->kind) {
+    switch (Command.kind) {
     case ShellCommand::Kind::FileNew:
         OnFileNew();
         break;
     case ShellCommand::Kind::FileOpen:
-        if (!OpenDocumentFile(QString::fromLocal8Bit(Command->file)))
+        if (!OpenDocumentFile(QString::fromLocal8Bit(Command.file)))
             return 1;
         break;
     case ShellCommand::Kind::FilePrint:
     case ShellCommand::Kind::FilePrintTo:
         // The document is opened with the window hidden; it has nothing to print.
-        return OpenDocumentFile(QString::fromLocal8Bit(Command->file)) ? 0 : 1;
+        return OpenDocumentFile(QString::fromLocal8Bit(Command.file)) ? 0 : 1;
     }
     m_Frame->show();
     return -1;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CommandLine.h"
 #include "RecentFileList.h"
 #include "TabrinDoc.h"
 
@@ -37,10 +38,9 @@ public:
     CTabrinApp(QString SettingsPath, std::unique_ptr<CShellPrompts> Prompts);
     ~CTabrinApp() override;
 
-    // Start-up: reads the recent files, then carries out the command line (the arguments
-    // without the program's name). Returns -1 when the program goes on with its window, or
-    // the status it ends with.
-    int InitInstance(const QStringList& Arguments);
+    // Start-up: reads the recent files, then carries out the command of the command line.
+    // Returns -1 when the program goes on with its window, or the status it ends with.
+    int InitInstance(const ShellCommand& Command);
 
     void OnFileNew();
     void OnFileOpen();

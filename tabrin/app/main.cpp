@@ -1,5 +1,6 @@
 #include "MainFrame.h"
 #include "MyListView.h"
+#include "ProgramArguments.h"
 #include "Resource.h"
 #include "TabrinApp.h"
 
@@ -74,16 +75,22 @@ private:
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // Before the application object: --help and --version need no display, and a command line
+    // that is refused opens no window.
+    const CProgramArguments Arguments = ParseProgramArguments(argc, argv);
+    if (Arguments.ExitStatus >= 0) {
+        std::fputs(Arguments.Out.c_str(), stdout);
+        std::fputs(Arguments.Err.c_str(), stderr);
+        return Arguments.ExitStatus;
+    }
     // The directory is read while Qt starts and the window is built.
     CMyListView::StartEarlyListing();
     QApplication Application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tabrin"));
-    QApplication::setDesktopFileName(QStringLiteral("tabrin"));
+    QApplication::setDesktopFileName(QStringLiteral("org.dicewood.Tabrin"));
 
     CTabrinApp TheApp(CTabrinApp::DefaultSettingsPath(), MakeDialogPrompts());
-    QStringList Arguments = QApplication::arguments();
-    Arguments.removeFirst();
-    const int Status = TheApp.InitInstance(Arguments);
+    const int Status = TheApp.InitInstance(Arguments.Command);
     if (Status >= 0)
         return Status;
 

@@ -17,8 +17,3 @@ std::optional<ShellCommand> ParseCommandLine(const std::vector<std::string>& Arg
         return ShellCommand{ShellCommand::Kind::FileOpen, First, {}};
     return std::nullopt;
 }
-
-std::string UsageText(const std::string& Program) {
-    return "Usage: " + Program + " [FILE]\n" + "       " + Program + " -p FILE\n" + "       " +
-           Program + " -pt FILE PRINTER DRIVER PORT\n";
-}

@@ -16,6 +16,3 @@ struct ShellCommand {
 // "-pt file printer driver port" print; a lone file name opens it. Returns nothing for any other
 // switch or a wrong number of arguments.
 std::optional<ShellCommand> ParseCommandLine(const std::vector<std::string>& Arguments);
-
-// The text shown when the arguments cannot be parsed.
-std::string UsageText(const std::string& Program);

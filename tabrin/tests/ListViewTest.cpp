@@ -186,6 +186,31 @@ TEST_F(ListViewTest, NarrowColumnShowsShortenedTextsWithTheWholeTextAsToolTip) {
     QToolTip::hideText();
 }
 
+TEST_F(ListViewTest, ToolTipOfALongNameWrapsWithinTheScreen) {
+    QString Long;
+    while (Long.size() < 255)
+        Long += QStringLiteral("long-name.");
+    Long.truncate(255); // the longest name a file may have here
+    WriteFile(Home / ("listed/" + Long.toStdString()), "");
+    App->OnFileNew();
+    const QPoint At(20, View()->RowRect(RowOf(Long)).center().y());
+    QHelpEvent Help(QEvent::ToolTip, At, View()->viewport()->mapToGlobal(At));
+    QApplication::sendEvent(View()->viewport(), &Help);
+    ASSERT_TRUE(QToolTip::isVisible());
+    QWidget* Tip = nullptr;
+    for (QWidget* Window : QApplication::topLevelWidgets())
+        if (Window->isVisible() && Window->inherits("QTipLabel"))
+            Tip = Window;
+    ASSERT_NE(Tip, nullptr);
+    const QRect Screen = View()->screen()->availableGeometry();
+    EXPECT_TRUE(Screen.contains(Tip->frameGeometry()))
+        << Tip->frameGeometry().width() << " on a screen " << Screen.width() << " wide";
+    const QStringList Lines = ToolTipLines(QToolTip::text());
+    EXPECT_GE(Lines.size(), 2) << "in several lines";
+    EXPECT_EQ(Lines.join(QString()).toStdString(), Long.toStdString()) << "the whole name";
+    QToolTip::hideText();
+}
+
 TEST_F(ListViewTest, TypingTheFirstLettersOfANameMovesToIt) {
     ClickHeader(0);
     View()->setFocus();

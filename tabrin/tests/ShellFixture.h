@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTest>
+#include <QTextDocumentFragment>
 
 #include <gtest/gtest.h>
 
@@ -69,6 +70,14 @@ inline std::string ReadFile(const std::string& Path) {
     return Bytes;
 }
 
+// The lines a tool tip shows: its rich text as rendered, or its plain text as it is.
+inline QStringList ToolTipLines(const QString& Text) {
+    QString Plain =
+        Qt::mightBeRichText(Text) ? QTextDocumentFragment::fromHtml(Text).toPlainText() : Text;
+    Plain.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    return Plain.split(QLatin1Char('\n'));
+}
+
 // A program started on a small directory of its own, with its own settings file.
 class ShellFixture : public ::testing::Test {
 protected:
@@ -89,10 +98,10 @@ protected:
     }
 
     // Starts (again) with the same settings file.
-    void Start(const QStringList& Arguments = {}) {
+    void Start(const ShellCommand& Command = {}) {
         App.reset();
         App = std::make_unique<CTabrinApp>(Settings(), std::make_unique<CFakePrompts>(Answers));
-        Status = App->InitInstance(Arguments);
+        Status = App->InitInstance(Command);
         if (Status < 0) {
             ASSERT_TRUE(QTest::qWaitForWindowExposed(Frame()));
         }

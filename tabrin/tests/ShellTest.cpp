@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTimer>
+#include <QToolTip>
 #include <QWindow>
 
 #include <linux/fs.h>
@@ -118,7 +119,7 @@ TEST_F(ShellTest, AboutBoxClosesOnOkEnterAndEscape) {
             ASSERT_NE(Icon, nullptr);
             EXPECT_FALSE(Icon->pixmap().isNull());
             EXPECT_EQ(Box->findChild<QLabel*>(QStringLiteral("version"))->text(),
-                      QStringLiteral("Tabrin Version 1.0"));
+                      QStringLiteral("Tabrin Version 1.1"));
             EXPECT_TRUE(Box->findChild<QPushButton*>(QStringLiteral("ok"))->isDefault());
             Close(Box);
             Closed = !Box->isVisible();
@@ -171,6 +172,59 @@ TEST_F(ShellTest, RecentFilesNewestFirstFourKeptAcrossARestart) {
         << Answers.Errors[0].toStdString();
     EXPECT_EQ(App->RecentFiles().Files(), (QStringList{Paths[2], Paths[3], Paths[1]}));
     EXPECT_EQ(Frame()->windowTitle(), QStringLiteral("doc3.txt - Tabrin"));
+}
+
+TEST_F(ShellTest, ALongRecentPathIsShortenedInItsMiddleAndShownWholeInItsToolTip) {
+    std::string Folder = Home.Path();
+    for (const char* Sub : {"/a-rather-long-folder-name", "/another-long-folder-name",
+                            "/and-yet-one-more-folder", "/deeper-still"}) {
+        Folder += Sub;
+        ASSERT_EQ(mkdir(Folder.c_str(), 0755), 0);
+    }
+    const QString Deep = QString::fromStdString(Folder + "/r&d notes.txt");
+    const QString Short = QString::fromStdString(Home / "doc.txt");
+    for (const QString& Path : {Deep, Short}) {
+        WriteFile(Path.toStdString(), "");
+        Answers.OpenNames << Path;
+        Frame()->Action(ID_FILE_OPEN)->trigger();
+    }
+    QMenu* File = MenuNamed(Frame(), "&File");
+    const auto Entry = [File](int Number) -> QAction* {
+        for (QAction* Item : File->actions())
+            if (Item->isVisible() && Item->text().startsWith(QStringLiteral("&%1 ").arg(Number)))
+                return Item;
+        return nullptr;
+    };
+    ASSERT_NE(Entry(1), nullptr);
+    ASSERT_NE(Entry(2), nullptr);
+    EXPECT_EQ(Entry(1)->text(), "&1 " + Short) << "a short path stays whole";
+    const QString Text = Entry(2)->text();
+    EXPECT_TRUE(Text.startsWith(QStringLiteral("&2 "))) << Text.toStdString();
+    EXPECT_TRUE(Text.endsWith(QStringLiteral("/deeper-still/r&&d notes.txt")))
+        << Text.toStdString();
+    EXPECT_TRUE(Text.contains(QStringLiteral("/.../"))) << Text.toStdString();
+    const QFontMetrics Metrics(File->font());
+    EXPECT_LE(
+        Metrics.horizontalAdvance(Text.mid(3).replace(QStringLiteral("&&"), QStringLiteral("&"))),
+        48 * Metrics.averageCharWidth());
+    EXPECT_LT(File->sizeHint().width(), Frame()->screen()->availableGeometry().width() / 2);
+
+    // The shortened entry's tool tip holds the whole path; other entries show none.
+    File->popup(Frame()->mapToGlobal(QPoint(0, 0)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(File));
+    const auto TipAt = [File](QAction* Item) {
+        QToolTip::hideText(); // after a short delay
+        EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
+        const QPoint At = File->actionGeometry(Item).center();
+        QHelpEvent Help(QEvent::ToolTip, At, File->mapToGlobal(At));
+        QApplication::sendEvent(File, &Help);
+        return QToolTip::isVisible() ? ToolTipLines(QToolTip::text()).join(QString()) : QString();
+    };
+    EXPECT_EQ(TipAt(Entry(2)).toStdString(), Deep.toStdString());
+    EXPECT_EQ(TipAt(Entry(1)).toStdString(), "") << "a path shown whole needs no tip";
+    EXPECT_EQ(TipAt(Frame()->Action(ID_APP_EXIT)).toStdString(), "");
+    QToolTip::hideText();
+    File->close();
 }
 
 TEST_F(ShellTest, OpenThenSaveKeepsTheFilesBytes) {
@@ -307,24 +361,21 @@ TEST_F(ShellTest, CommandLineOpensPrintsOrRefuses) {
     const std::string Path = Home / "cmd.txt";
     WriteFile(Path, "abc");
 
-    Start({QString::fromStdString(Path)});
+    using Kind = ShellCommand::Kind;
+    Start({Kind::FileOpen, Path, {}});
     EXPECT_EQ(Status, -1);
     EXPECT_EQ(Frame()->windowTitle(), QStringLiteral("cmd.txt - Tabrin"));
 
-    Start({QStringLiteral("-p"), QString::fromStdString(Path)});
+    Start({Kind::FilePrint, Path, {}});
     EXPECT_EQ(Status, 0);
     EXPECT_FALSE(Frame()->isVisible());
     EXPECT_EQ(ReadFile(Path), "abc");
 
-    Start({QStringLiteral("-pt"), QString::fromStdString(Path), "printer", "driver", "port"});
+    Start({Kind::FilePrintTo, Path, {"printer", "driver", "port"}});
     EXPECT_EQ(Status, 0);
 
-    Start({QStringLiteral("-x")});
-    EXPECT_EQ(Status, 2);
-    EXPECT_EQ(App->Frame(), nullptr);
-
     Answers.Errors.clear();
-    Start({QString::fromStdString(Home / "absent.txt")});
+    Start({Kind::FileOpen, Home / "absent.txt", {}});
     EXPECT_EQ(Status, 1);
     EXPECT_EQ(Answers.Errors.size(), 1);
 }

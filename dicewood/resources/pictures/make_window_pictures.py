@@ -1,13 +1,17 @@
 #!/usr/bin/env python3
 """Draws the main window's button pictures, the program icon and the About pictures, and writes
 them as XPM files beside this script: new, about, help, quit, clear, roll, versus_pc,
-versus_human, dicewood (32 x 32), dicewood64 (64 x 64) and about_dice. The board's stone, mask
-and dice pictures in the same folder are not made here.
+versus_human, dicewood (32 x 32) and about_dice. It also writes the program icon for the
+desktop: dicewood-48.png, dicewood-128.png, dicewood-256.png and, from the same drawing at
+256 x 256, dicewood.svg. The board's stone, mask and dice pictures in the same folder are not
+made here.
 
 The XPM files are plain text and can be edited by hand; rerun this script only to start over
 from the drawings below. Usage: python3 make_window_pictures.py
 """
 import os
+import struct
+import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -82,6 +86,62 @@ class Canvas:
         lines[-1] = lines[-1].rstrip(',')
         lines.append('};')
         with open(os.path.join(HERE, name + '.xpm'), 'w') as f:
+            f.write('\n'.join(lines) + '\n')
+
+    def write_png(self, name):
+        """Writes the picture as an 8-bit RGBA PNG, 'None' transparent."""
+        def rgba(c):
+            v = PALETTE[c]
+            return b'\0\0\0\0' if v == 'None' else bytes.fromhex(v[1:]) + b'\xff'
+
+        def chunk(kind, data):
+            return (struct.pack('>I', len(data)) + kind + data +
+                    struct.pack('>I', zlib.crc32(kind + data)))
+
+        rows = b''.join(b'\0' + b''.join(rgba(c) for c in row) for row in self.px)
+        header = struct.pack('>IIBBBBB', self.w, self.h, 8, 6, 0, 0, 0)
+        with open(os.path.join(HERE, name + '.png'), 'wb') as f:
+            f.write(b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', header) +
+                    chunk(b'IDAT', zlib.compress(rows, 9)) + chunk(b'IEND', b''))
+
+
+class SvgCanvas:
+    """The shapes of Canvas as SVG elements, in the same pixel coordinates."""
+
+    def __init__(self, width, height):
+        self.w, self.h = width, height
+        self.shapes = []
+
+    @staticmethod
+    def _paint(fill, outline):
+        stroke = f'stroke="{PALETTE[outline]}" stroke-width="1"' if outline else 'stroke="none"'
+        return f'fill="{PALETTE[fill]}" ' + stroke
+
+    def rect(self, x1, y1, x2, y2, fill, outline=None):
+        # The outline lies inside the box, as in the pixel picture.
+        inset = 0.5 if outline else 0
+        self.shapes.append(f'<rect x="{x1 + inset}" y="{y1 + inset}" '
+                           f'width="{x2 - x1 - 2 * inset}" height="{y2 - y1 - 2 * inset}" '
+                           f'{self._paint(fill, outline)}/>')
+
+    def ellipse(self, x1, y1, x2, y2, fill, outline=None):
+        inset = 0.5 if outline else 0
+        self.shapes.append(f'<ellipse cx="{(x1 + x2) / 2}" cy="{(y1 + y2) / 2}" '
+                           f'rx="{(x2 - x1) / 2 - inset}" ry="{(y2 - y1) / 2 - inset}" '
+                           f'{self._paint(fill, outline)}/>')
+
+    def polygon(self, points, fill):
+        coords = ' '.join(f'{x},{y}' for x, y in points)
+        self.shapes.append(f'<polygon points="{coords}" {self._paint(fill, None)}/>')
+
+    def write(self, name):
+        lines = ['<?xml version="1.0" encoding="UTF-8"?>',
+                 '<!-- SPDX-License-Identifier: MIT -->',
+                 f'<svg xmlns="http://www.w3.org/2000/svg" width="{self.w}" height="{self.h}" '
+                 f'viewBox="0 0 {self.w} {self.h}">']
+        lines += ['  ' + shape for shape in self.shapes]
+        lines.append('</svg>')
+        with open(os.path.join(HERE, name + '.svg'), 'w') as f:
             f.write('\n'.join(lines) + '\n')
 
 
@@ -174,6 +234,13 @@ def versus_human():
 
 def program_icon(size, name):
     c = Canvas(size, size, 'a')
+    draw_program_icon(c)
+    c.write(name)
+
+
+def draw_program_icon(c):
+    """The icon on a canvas of any size; 32 x 32 is the size it was drawn for."""
+    size = c.w
     u = size / 32
     s = lambda v: round(v * u)
     c.rect(0, 0, size, size, 'a', 'k')
@@ -183,7 +250,17 @@ def program_icon(size, name):
     stone(c, s(13), s(20), s(11), 'b', 'n')
     die(c, s(21), s(3), s(10), 3)
     die(c, s(22), s(15), s(8), 5)
-    c.write(name)
+
+
+def desktop_icons():
+    """The icon at the sizes the desktop's icon theme asks for, and as SVG."""
+    for size in (48, 128, 256):
+        c = Canvas(size, size, 'a')
+        draw_program_icon(c)
+        c.write_png(f'dicewood-{size}')
+    svg = SvgCanvas(256, 256)
+    draw_program_icon(svg)
+    svg.write('dicewood')
 
 
 def about_image():
@@ -203,5 +280,5 @@ if __name__ == '__main__':
     versus_pc()
     versus_human()
     program_icon(32, 'dicewood')
-    program_icon(64, 'dicewood64')
     about_image()
+    desktop_icons()
