@@ -50,8 +50,13 @@ class CLookers {
 public:
     CLookers(int DirFd, FileItem* Items, std::size_t Begin, unsigned Threads)
         : m_DirFd(DirFd), m_Items(Items), m_Published(Begin), m_Next(Begin) {
-        for (unsigned T = 0; T < Threads; ++T)
-            m_Pool.emplace_back([this] { Run(); });
+        try {
+            for (unsigned T = 0; T < Threads; ++T)
+                m_Pool.emplace_back([this] { Run(); });
+        } catch (...) {
+            Finish(); // the threads already started would wait for more
+            throw;
+        }
     }
     ~CLookers() { Finish(); }
 
@@ -117,7 +122,7 @@ void LookAtAll(int DirFd, std::vector<FileItem>& Items, std::size_t Begin, std::
     if (const unsigned Threads = HelpingThreads(End - Begin); Threads > 0) {
         CLookers Lookers(DirFd, Items.data(), Begin, Threads);
         Lookers.Publish(End);
-        return; // the lookers finish as they go
+        return; // leaving waits for them
     }
     for (std::size_t I = Begin; I < End; ++I)
         if (!LookAt(DirFd, Items[I]))
