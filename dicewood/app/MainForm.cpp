@@ -92,7 +92,10 @@ TMainForm::~TMainForm() {
 }
 
 void TMainForm::FormCreate() {
-    const TSettings Settings = LoadSettingsFile(Files.ReadFrom);
+    const TLoadedSettings Loaded = LoadSettingsFile(Files.ReadFrom);
+    ReadAtStart = Loaded.Settings;
+    StartProblem = Loaded.Problem;
+    const TSettings& Settings = Loaded.Settings;
     TheGame.ComputerMode = Settings.ComputerMode;
     Ui->ScrollBar1->setValue(Settings.Speed);
     TheGame.BlueWins = Settings.BlueWins;
@@ -120,7 +123,11 @@ void TMainForm::FormDestroy() {
     Settings.Speed = static_cast<std::int16_t>(Ui->ScrollBar1->value());
     Settings.BlueWins = TheGame.BlueWins;
     Settings.RedWins = TheGame.RedWins;
-    if (const auto Problem = SaveSettingsFile(Files.WriteTo, Settings))
+    // A file that could not be read at start is not overwritten with defaults.
+    auto Problem = StartProblem && Files.ReadFrom == Files.WriteTo
+                       ? std::optional(*StartProblem + tr("; it was left unchanged"))
+                       : SaveSettingsFile(Files.WriteTo, ReadAtStart, Settings);
+    if (Problem)
         ErrorBox(tr("The settings could not be saved to %1:\n%2.").arg(Files.WriteTo, *Problem));
 }
 

@@ -73,6 +73,9 @@ private:
     // Set up first: the game is bound to the board widget that it makes.
     std::unique_ptr<Ui::TMainForm> Ui;
     TSettingsFiles Files;
+    // The settings as read at start, and why the file could not be read then.
+    TSettings ReadAtStart;
+    std::optional<QString> StartProblem;
     // Made before the game it reads, which draws through it; it reads nothing until then.
     std::unique_ptr<TBoardPainter> BoardPainter;
     TGame TheGame;

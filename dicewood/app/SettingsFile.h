@@ -19,11 +19,20 @@ TSettingsFiles LocateSettingsFiles(const QString& ProgramPath);
 // The same rule, told whether the program's folder can be written.
 TSettingsFiles LocateSettingsFiles(const QString& ProgramPath, bool ProgramFolderWritable);
 
-// Reads the settings; a missing, unreadable or oversized file, or a path that is not a plain
-// file (a pipe, a device, a folder), gives the defaults.
-TSettings LoadSettingsFile(const QString& Path);
+// The settings read at start, and why the file could not be read, if it could not.
+struct TLoadedSettings {
+    TSettings Settings;
+    std::optional<QString> Problem;
+};
 
-// Writes the settings into the file, keeping its other lines, by an atomic replace. Returns
-// the reason when that fails; a file it could not read, that is not a plain file or that is
-// too large to be a settings file is left as it was.
-std::optional<QString> SaveSettingsFile(const QString& Path, const TSettings& Settings);
+// Reads the settings. A missing file gives the defaults; so does a file that cannot be read
+// whole (a read error, even midway), that is too large or that is not a plain file (a pipe, a
+// device, a folder), and then Problem says why.
+TLoadedSettings LoadSettingsFile(const QString& Path);
+
+// Writes the settings at exit: under a lock file beside the settings file it reads the file
+// again, writes what this run changed since ReadAtStart (a second instance's changes to the
+// other values stay), keeps every other line, and replaces the file only once the new one is
+// wholly on the disk. Returns the reason when that fails; the file then keeps its old bytes.
+std::optional<QString> SaveSettingsFile(const QString& Path, const TSettings& ReadAtStart,
+                                        const TSettings& Settings);

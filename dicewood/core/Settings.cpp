@@ -79,32 +79,49 @@ std::string_view FileName(std::string_view Path) {
 } // namespace
 
 TIniText::TIniText(std::string_view Text) {
-    if (Text.find("\r\n") != std::string_view::npos)
-        LineEnd = "\r\n";
     std::size_t Start = 0;
     while (Start < Text.size()) {
         auto End = Text.find('\n', Start);
-        if (End == std::string_view::npos)
+        TLine Line;
+        if (End == std::string_view::npos) {
+            // The last line has no "\n"; a "\r" there is still its line end.
             End = Text.size();
-        std::string_view Line = Text.substr(Start, End - Start);
-        if (!Line.empty() && Line.back() == '\r')
-            Line.remove_suffix(1);
-        Lines.emplace_back(Line);
+            Line.Text = Text.substr(Start, End - Start);
+            if (Line.Text.back() == '\r') {
+                Line.Text.pop_back();
+                Line.End = "\r";
+            }
+        } else {
+            Line.Text = Text.substr(Start, End - Start);
+            Line.End = "\n";
+            if (!Line.Text.empty() && Line.Text.back() == '\r') {
+                Line.Text.pop_back();
+                Line.End = "\r\n";
+            }
+        }
+        Lines.push_back(std::move(Line));
         Start = End + 1;
     }
+}
+
+std::string TIniText::NewLineEnd(std::size_t Before) const {
+    for (std::size_t I = std::min(Before, Lines.size()); I-- > 0;)
+        if (Lines[I].End == "\n" || Lines[I].End == "\r\n")
+            return Lines[I].End;
+    return "\n";
 }
 
 std::optional<TIniText::TKeyPlace> TIniText::FindKey(std::string_view Section,
                                                      std::string_view Key) const {
     bool InSection = false;
     for (std::size_t I = 0; I < Lines.size(); ++I) {
-        if (const auto Name = SectionName(Lines[I])) {
+        if (const auto Name = SectionName(Lines[I].Text)) {
             InSection = SameName(*Name, Section);
             continue;
         }
         if (!InSection)
             continue;
-        if (const auto Pair = KeyLine(Lines[I]); Pair && SameName(Pair->Key, Key))
+        if (const auto Pair = KeyLine(Lines[I].Text); Pair && SameName(Pair->Key, Key))
             return TKeyPlace{I, std::string(Pair->Key)};
     }
     return std::nullopt;
@@ -114,12 +131,15 @@ std::optional<std::string> TIniText::Value(std::string_view Section, std::string
     const auto Place = FindKey(Section, Key);
     if (!Place)
         return std::nullopt;
-    return std::string(KeyLine(Lines[Place->Line])->Value);
+    return std::string(KeyLine(Lines[Place->Line].Text)->Value);
 }
 
 void TIniText::SetValue(std::string_view Section, std::string_view Key, std::string_view NewValue) {
     if (const auto Place = FindKey(Section, Key)) {
-        Lines[Place->Line] = Place->Key + "=" + std::string(NewValue);
+        // A line that already holds the value is left as it is, blanks and all.
+        std::string& Line = Lines[Place->Line].Text;
+        if (KeyLine(Line)->Value != NewValue)
+            Line = Place->Key + "=" + std::string(NewValue);
         return;
     }
     const std::string NewLine = std::string(Key) + "=" + std::string(NewValue);
@@ -128,7 +148,7 @@ void TIniText::SetValue(std::string_view Section, std::string_view Key, std::str
     std::optional<std::size_t> InsertAt;
     bool InSection = false;
     for (std::size_t I = 0; I < Lines.size(); ++I) {
-        if (const auto Name = SectionName(Lines[I])) {
+        if (const auto Name = SectionName(Lines[I].Text)) {
             if (InsertAt)
                 break;
             InSection = SameName(*Name, Section);
@@ -136,27 +156,36 @@ void TIniText::SetValue(std::string_view Section, std::string_view Key, std::str
                 InsertAt = I + 1;
             continue;
         }
-        if (InSection && !Trim(Lines[I]).empty())
+        if (InSection && !Trim(Lines[I].Text).empty())
             InsertAt = I + 1;
     }
+    auto Insert = [this](std::size_t At, std::string Text) {
+        // A last line that had no full line end gets one before a line follows it.
+        if (At > 0 && Lines[At - 1].End.empty())
+            Lines[At - 1].End = NewLineEnd(At - 1);
+        else if (At > 0 && Lines[At - 1].End == "\r")
+            Lines[At - 1].End = "\r\n";
+        Lines.insert(Lines.begin() + static_cast<std::ptrdiff_t>(At),
+                     TLine{std::move(Text), NewLineEnd(At)});
+    };
     if (InsertAt) {
-        Lines.insert(Lines.begin() + static_cast<std::ptrdiff_t>(*InsertAt), NewLine);
+        Insert(*InsertAt, NewLine);
         return;
     }
 
-    if (!Lines.empty() && !Trim(Lines.back()).empty())
-        Lines.emplace_back();
+    if (!Lines.empty() && !Trim(Lines.back().Text).empty())
+        Insert(Lines.size(), {});
     // Built by appending: g++ 12 at -O2 warns falsely (-Wrestrict) on "[" + std::string.
     std::string Header(1, '[');
     Header.append(Section).append(1, ']');
-    Lines.push_back(std::move(Header));
-    Lines.push_back(NewLine);
+    Insert(Lines.size(), std::move(Header));
+    Insert(Lines.size(), NewLine);
 }
 
 std::string TIniText::Text() const {
     std::string Result;
-    for (const std::string& Line : Lines)
-        Result += Line + LineEnd;
+    for (const TLine& Line : Lines)
+        Result.append(Line.Text).append(Line.End);
     return Result;
 }
 
@@ -192,30 +221,75 @@ std::optional<std::int64_t> ParseIniInteger(std::string_view Text) {
     return Value == Lowest ? std::numeric_limits<std::int64_t>::max() : -Value;
 }
 
+namespace {
+
+// One stored value: where it lies, and how it maps onto the settings.
+struct TField {
+    std::string_view Section;
+    std::string_view Key;
+    int (*Get)(const TSettings&);
+    // Takes a number as the file holds it, clamped into the field's range.
+    void (*Set)(TSettings&, std::int64_t Stored);
+};
+
+constexpr std::int16_t ScoreMin = std::numeric_limits<std::int16_t>::min();
+constexpr std::int16_t ScoreMax = std::numeric_limits<std::int16_t>::max();
+
+const TField Fields[] = {
+    {"Options", "Computer Mode", [](const TSettings& S) { return int{S.ComputerMode}; },
+     [](TSettings& S, std::int64_t V) { S.ComputerMode = V != 0; }},
+    {"Options", "Speed", [](const TSettings& S) { return int{S.Speed}; },
+     [](TSettings& S, std::int64_t V) {
+         S.Speed = Clamp<std::int16_t>(V, TSettings::SpeedMin, TSettings::SpeedMax);
+     }},
+    {"Wins", "Blue", [](const TSettings& S) { return int{S.BlueWins}; },
+     [](TSettings& S, std::int64_t V) { S.BlueWins = Clamp<std::int16_t>(V, ScoreMin, ScoreMax); }},
+    {"Wins", "Red", [](const TSettings& S) { return int{S.RedWins}; },
+     [](TSettings& S, std::int64_t V) { S.RedWins = Clamp<std::int16_t>(V, ScoreMin, ScoreMax); }},
+};
+
+std::optional<std::int64_t> StoredNumber(const TIniText& Ini, const TField& Field) {
+    const auto Value = Ini.Value(Field.Section, Field.Key);
+    return Value ? ParseIniInteger(*Value) : std::nullopt;
+}
+
+void WriteField(TIniText& Ini, const TField& Field, const TSettings& Settings) {
+    Ini.SetValue(Field.Section, Field.Key, std::to_string(Field.Get(Settings)));
+}
+
+} // namespace
+
 TSettings ReadSettings(std::string_view Text) {
     const TIniText Ini(Text);
     TSettings Settings;
-    auto Number = [&Ini](std::string_view Section, std::string_view Key) {
-        const auto Value = Ini.Value(Section, Key);
-        return Value ? ParseIniInteger(*Value) : std::nullopt;
-    };
-    if (const auto Mode = Number("Options", "Computer Mode"))
-        Settings.ComputerMode = *Mode != 0;
-    if (const auto Speed = Number("Options", "Speed"))
-        Settings.Speed = Clamp<std::int16_t>(*Speed, TSettings::SpeedMin, TSettings::SpeedMax);
-    if (const auto Blue = Number("Wins", "Blue"))
-        Settings.BlueWins = Clamp<std::int16_t>(*Blue, 0, 32767);
-    if (const auto Red = Number("Wins", "Red"))
-        Settings.RedWins = Clamp<std::int16_t>(*Red, 0, 32767);
+    for (const TField& Field : Fields)
+        if (const auto Stored = StoredNumber(Ini, Field))
+            Field.Set(Settings, *Stored);
     return Settings;
 }
 
 std::string WriteSettings(std::string_view OldText, const TSettings& Settings) {
     TIniText Ini(OldText);
-    Ini.SetValue("Options", "Computer Mode", Settings.ComputerMode ? "1" : "0");
-    Ini.SetValue("Options", "Speed", std::to_string(Settings.Speed));
-    Ini.SetValue("Wins", "Blue", std::to_string(Settings.BlueWins));
-    Ini.SetValue("Wins", "Red", std::to_string(Settings.RedWins));
+    for (const TField& Field : Fields)
+        WriteField(Ini, Field, Settings);
+    return Ini.Text();
+}
+
+std::string MergeSettings(std::string_view TextNow, const TSettings& ReadAtStart,
+                          const TSettings& Settings) {
+    TIniText Ini(TextNow);
+    for (const TField& Field : Fields) {
+        if (Field.Get(Settings) == Field.Get(ReadAtStart)) {
+            const auto Stored = StoredNumber(Ini, Field);
+            TSettings Now = ReadAtStart;
+            if (Stored)
+                Field.Set(Now, *Stored);
+            // Someone else has written another value since the start: theirs stays.
+            if (Stored && Field.Get(Now) != Field.Get(ReadAtStart))
+                continue;
+        }
+        WriteField(Ini, Field, Settings);
+    }
     return Ini.Text();
 }
 

@@ -8,16 +8,18 @@
 
 // The text of an initialisation file: "[Section]" lines, each followed by "key=value" lines.
 // Section and key names match without regard to case. Changing a value keeps every other line
-// of the file as it was, so keys and sections of others survive a rewrite.
+// of the file as it was, its line end included, so keys and sections of others survive a
+// rewrite byte for byte.
 class TIniText {
 public:
     explicit TIniText(std::string_view Text = {});
 
     // The value of the first matching key of the first matching section that has it.
     std::optional<std::string> Value(std::string_view Section, std::string_view Key) const;
-    // Replaces that value, or adds the key at the end of the section, or adds the section.
+    // Replaces that value (a line that holds it already stays as it is), or adds the key at the
+    // end of the section, or adds the section.
     void SetValue(std::string_view Section, std::string_view Key, std::string_view NewValue);
-    // The whole file, with the line ends it was read with.
+    // The whole file, each line with the line end it was read with.
     std::string Text() const;
 
 private:
@@ -28,8 +30,16 @@ private:
     };
     std::optional<TKeyPlace> FindKey(std::string_view Section, std::string_view Key) const;
 
-    std::vector<std::string> Lines;
-    std::string LineEnd = "\n";
+    // One line: its text and its own end ("\n", "\r\n", a lone "\r" at the end of the
+    // file, or nothing on a last line without one).
+    struct TLine {
+        std::string Text;
+        std::string End;
+    };
+    // The end given to a line this class adds: the end of the line before it, else "\n".
+    std::string NewLineEnd(std::size_t Before) const;
+
+    std::vector<TLine> Lines;
 };
 
 // An integer as the settings file holds it: decimal, or hexadecimal after "0x" or "0X",
@@ -46,17 +56,23 @@ struct TSettings {
     bool ComputerMode = true;
     // The position of the speed scroll bar, SpeedMin to SpeedMax.
     std::int16_t Speed = DefaultSpeed;
-    // Scores, 0 to 32767.
+    // Scores: a win stops them at 32767; a stored score may be any signed 16-bit value.
     std::int16_t BlueWins = 0;
     std::int16_t RedWins = 0;
     bool operator==(const TSettings&) const = default;
 };
 
 // Reads the settings from a file's text. A missing or unreadable value gives its default;
-// a speed or a score out of range is clamped into it.
+// a speed out of range is clamped into it, a score into the signed 16-bit range.
 TSettings ReadSettings(std::string_view Text);
 // The file's text with the four values written in decimal, every other line kept.
 std::string WriteSettings(std::string_view OldText, const TSettings& Settings);
+// The file's text as it is now, after another program may have changed it since this one read
+// ReadAtStart from it: a value this run changed is written, and so is a value the file lacks or
+// holds unreadably; a value this run left alone keeps what the file now holds when that differs
+// from what was read at start. When nobody else changed the file, this is WriteSettings.
+std::string MergeSettings(std::string_view TextNow, const TSettings& ReadAtStart,
+                          const TSettings& Settings);
 
 // The settings file beside the program: its path with the extension replaced by ".INI",
 // or ".INI" appended when the file name has none.

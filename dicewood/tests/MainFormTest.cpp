@@ -153,6 +153,7 @@ TEST_F(TFormTest, StartsWithStoredValues) {
         {"[Options]\nSpeed=50\n", true, 200, 2000, "0", "0"},
         {"[Options]\nSpeed=5000\n", true, 2000, 200, "0", "0"},
         {"[Wins]\nBlue=many\nRed=0x0C\n", true, 1450, 750, "0", "12"},
+        {"[Wins]\nBlue=-3\nRed=-32768\n", true, 1450, 750, "-3", "-32768"},
         {"\x01\x02\xff[[[\n\0\0\0=\n", true, 1450, 750, "0", "0"},
     };
     for (const TCase& C : Cases) {
@@ -716,10 +717,11 @@ TEST(SettingsLocation, BesideTheProgramOrInTheUsersFolder) {
     const TSettingsFiles User = LocateSettingsFiles(Program, false);
     EXPECT_EQ(User.WriteTo, Root.filePath(QStringLiteral("config/dicewood/dicewood.INI")));
     EXPECT_EQ(User.ReadFrom, Program + QStringLiteral(".INI")) << "until the user's file exists";
-    EXPECT_EQ(SaveSettingsFile(User.WriteTo, TSettings{false, 300, 1, 2}), std::nullopt)
+    EXPECT_EQ(SaveSettingsFile(User.WriteTo, TSettings{}, TSettings{false, 300, 1, 2}),
+              std::nullopt)
         << "the folder is made";
     EXPECT_EQ(LocateSettingsFiles(Program, false).ReadFrom, User.WriteTo);
-    EXPECT_EQ(LoadSettingsFile(User.WriteTo), (TSettings{false, 300, 1, 2}));
+    EXPECT_EQ(LoadSettingsFile(User.WriteTo).Settings, (TSettings{false, 300, 1, 2}));
     if (OldConfigHome.isEmpty())
         qunsetenv("XDG_CONFIG_HOME");
     else

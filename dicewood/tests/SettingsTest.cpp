@@ -76,7 +76,9 @@ TEST(ReadSettings, StoredValuesAndTheirLimits) {
         {"[Options]\nSpeed=-70000\n", {true, 200, 0, 0}},
         {"[Options]\nSpeed=fast\n", {true, 1450, 0, 0}},
         {"[Wins]\nBlue=lots\nRed=5\n", {true, 1450, 0, 5}},
-        {"[Wins]\nBlue=-4\nRed=40000\n", {true, 1450, 0, 32767}},
+        // A score is any signed 16-bit number; beyond that it stops at the nearest end.
+        {"[Wins]\nBlue=-4\nRed=40000\n", {true, 1450, -4, 32767}},
+        {"[Wins]\nBlue=-32768\nRed=-32769\n", {true, 1450, -32768, -32768}},
         {"[Wins]\nBlue=99999999999999999999\n", {true, 1450, 32767, 0}},
         {"[Wins]\nBlue=\nRed=0x7FFF\n", {true, 1450, 0, 32767}},
         // Names match without regard to case; blanks around names and values are dropped.
@@ -138,6 +140,84 @@ TEST(WriteSettings, KeepsOtherLinesAndTheKeysSpelling) {
                     "Red=32767\r\n"
                     "Blue=4\r\n");
     EXPECT_EQ(WriteSettings(Text, TSettings{true, 1500, 4, 32767}), Text) << "a rewrite is stable";
+}
+
+TEST(WriteSettings, EachLineKeepsItsOwnEnd) {
+    const TSettings S{false, 300, -3, 7};
+    struct TCase {
+        const char* Old;
+        const char* Expected;
+    };
+    const TCase Cases[] = {
+        // Mixed ends: every line keeps its own, an added line takes the one before it.
+        {"[Options]\r\nSpeed=9\nComputer Mode=1\r\n[Wins]\nBlue=1\r\nRed=2\n",
+         "[Options]\r\nSpeed=300\nComputer Mode=0\r\n[Wins]\nBlue=-3\r\nRed=7\n"},
+        {"[Other]\nA=1\r\n", "[Other]\nA=1\r\n\r\n[Options]\r\nComputer Mode=0\r\nSpeed=300\r\n"
+                             "\r\n[Wins]\r\nBlue=-3\r\nRed=7\r\n"},
+        // A last line without an end, or with a lone "\r", or with "\r\r".
+        {"[Options]\nComputer Mode=0\nSpeed=300\n[Wins]\nBlue=-3\nRed=7",
+         "[Options]\nComputer Mode=0\nSpeed=300\n[Wins]\nBlue=-3\nRed=7"},
+        {"[Options]\nComputer Mode=0\nSpeed=300\n[Wins]\nBlue=-3\nRed=1\r",
+         "[Options]\nComputer Mode=0\nSpeed=300\n[Wins]\nBlue=-3\nRed=7\r"},
+        {"[Options]\nComputer Mode=0\nSpeed=300\n[Wins]\nBlue=-3\nRed=7\r\r",
+         "[Options]\nComputer Mode=0\nSpeed=300\n[Wins]\nBlue=-3\nRed=7\r\r"},
+        {"; note\r",
+         "; note\r\n\r\n[Options]\r\nComputer Mode=0\r\nSpeed=300\r\n\r\n[Wins]\r\nBlue=-3\r\n"
+         "Red=7\r\n"},
+        {"; note", "; note\n\n[Options]\nComputer Mode=0\nSpeed=300\n\n[Wins]\nBlue=-3\nRed=7\n"},
+        // A lone "\r" inside a line is no line end.
+        {"; a\rb\r\n[Options]\r\nComputer Mode=0\r\nSpeed=300\r\n[Wins]\r\nBlue=-3\r\nRed=7\r\n",
+         "; a\rb\r\n[Options]\r\nComputer Mode=0\r\nSpeed=300\r\n[Wins]\r\nBlue=-3\r\nRed=7\r\n"},
+    };
+    for (const TCase& C : Cases) {
+        const std::string Text = WriteSettings(C.Old, S);
+        EXPECT_EQ(Text, C.Expected) << C.Old;
+        EXPECT_EQ(WriteSettings(Text, S), Text) << "a second save of the same values: " << C.Old;
+        EXPECT_EQ(ReadSettings(Text), S) << C.Old;
+    }
+}
+
+TEST(MergeSettings, KeepsWhatAnotherInstanceWroteToKeysThisRunLeftAlone) {
+    const TSettings AtStart{true, 1450, 2, 3};
+    const std::string Start = WriteSettings("", AtStart);
+    struct TCase {
+        const char* What;
+        std::string Now;    // the file at exit
+        TSettings Ours;     // this run's values at exit
+        TSettings Expected; // what the merged file reads as
+    };
+    const TCase Cases[] = {
+        {"nobody else wrote", Start, {true, 1450, 2, 4}, {true, 1450, 2, 4}},
+        {"the other won as Blue, we as Red",
+         WriteSettings("", {true, 1450, 3, 3}),
+         {true, 1450, 2, 4},
+         {true, 1450, 3, 4}},
+        {"the other changed the mode and speed",
+         WriteSettings("", {false, 600, 2, 3}),
+         {true, 1450, 2, 5},
+         {false, 600, 2, 5}},
+        {"we changed the same key: ours",
+         WriteSettings("", {true, 700, 2, 3}),
+         {true, 900, 2, 3},
+         {true, 900, 2, 3}},
+        {"the other cleared the scores",
+         WriteSettings("", {true, 1450, 0, 0}),
+         AtStart,
+         {true, 1450, 0, 0}},
+        {"a key gone from the file is written", "[Wins]\nBlue=9\n", AtStart, {true, 1450, 9, 3}},
+        {"an unreadable value is written",
+         "[Wins]\nBlue=lots\nRed=8\n",
+         AtStart,
+         {true, 1450, 2, 8}},
+    };
+    for (const TCase& C : Cases)
+        EXPECT_EQ(ReadSettings(MergeSettings(C.Now, AtStart, C.Ours)), C.Expected) << C.What;
+
+    // When nobody else wrote, the merge writes what a plain save writes, byte for byte.
+    const std::string Odd = "[options]\r\nSPEED = 0x5AA\r\n[Wins]\nRed=3\n; end";
+    const TSettings OddRead = ReadSettings(Odd);
+    for (const TSettings& Ours : {OddRead, TSettings{false, 200, 0, 32767}})
+        EXPECT_EQ(MergeSettings(Odd, OddRead, Ours), WriteSettings(Odd, Ours));
 }
 
 TEST(WriteSettings, SurvivesJunk) {

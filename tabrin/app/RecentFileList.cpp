@@ -1,48 +1,78 @@
 #include "RecentFileList.h"
 
+#include "CellText.h"
+#include "FileWriting.h"
+#include "RecentFileText.h"
+
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QSettings>
+
+#include <algorithm>
+#include <cstdio>
 
 namespace {
-const QString Section = QStringLiteral("Recent File List");
-}
+// The list takes a few lines; a larger file is not ours to read whole or rewrite.
+constexpr qint64 MaxSettingsSize = 1 << 20;
+} // namespace
 
 CRecentFileList::CRecentFileList(QString SettingsPath, int Size)
     : m_SettingsPath(std::move(SettingsPath)), m_Size(Size) {}
 
 void CRecentFileList::ReadList() {
-    QSettings Settings(m_SettingsPath, QSettings::IniFormat);
-    Settings.beginGroup(Section);
-    m_Files.clear();
-    for (int I = 1; I <= m_Size; ++I) {
-        const QString Path = Settings.value(QStringLiteral("File%1").arg(I)).toString();
-        if (!Path.isEmpty() && !m_Files.contains(Path))
-            m_Files.push_back(Path);
+    m_Paths.clear();
+    const CSmallFile File = ReadSmallFile(QFile::encodeName(m_SettingsPath), MaxSettingsSize);
+    if (File.Problem) {
+        if (!m_LeftAlone)
+            std::fprintf(stderr,
+                         "tabrin: %s: %s; the recent-file list starts empty and the file "
+                         "is left as it is\n",
+                         QFile::encodeName(m_SettingsPath).constData(),
+                         File.Problem->toLocal8Bit().constData());
+        m_LeftAlone = true;
+        return;
+    }
+    for (const std::string& Path : ReadRecentFiles(File.Text, static_cast<std::size_t>(m_Size))) {
+        const QByteArray Bytes = QByteArray::fromStdString(Path);
+        if (std::find(m_Paths.begin(), m_Paths.end(), Bytes) == m_Paths.end())
+            m_Paths.push_back(Bytes);
     }
 }
 
-void CRecentFileList::WriteList() const {
-    QSettings Settings(m_SettingsPath, QSettings::IniFormat);
-    Settings.remove(Section);
-    Settings.beginGroup(Section);
-    for (int I = 0; I < m_Files.size(); ++I)
-        Settings.setValue(QStringLiteral("File%1").arg(I + 1), m_Files[I]);
-    Settings.endGroup();
-    Settings.sync();
+std::optional<QString> CRecentFileList::WriteList() const {
+    if (m_LeftAlone)
+        return std::nullopt;
+    const QByteArray Path = QFile::encodeName(m_SettingsPath);
+    const CSmallFile Old = ReadSmallFile(Path, MaxSettingsSize);
+    if (Old.Problem)
+        return *Old.Problem;
+    const QString Folder = QFileInfo(m_SettingsPath).absolutePath();
+    if (!QDir().mkpath(Folder))
+        return QStringLiteral("the folder %1 cannot be made").arg(Folder);
+    std::vector<std::string> Paths;
+    for (const QByteArray& Entry : m_Paths)
+        Paths.push_back(Entry.toStdString());
+    return ReplaceFileContents(Path, WriteRecentFiles(Old.Text, Paths));
 }
 
-void CRecentFileList::Add(const QString& Path) {
-    const QString Absolute = QFileInfo(Path).absoluteFilePath();
-    m_Files.removeAll(Absolute);
-    m_Files.prepend(Absolute);
-    while (m_Files.size() > m_Size)
-        m_Files.removeLast();
-    WriteList();
+std::optional<QString> CRecentFileList::Add(const QByteArray& Path) {
+    m_Paths.erase(std::remove(m_Paths.begin(), m_Paths.end(), Path), m_Paths.end());
+    m_Paths.insert(m_Paths.begin(), Path);
+    if (m_Paths.size() > static_cast<std::size_t>(m_Size))
+        m_Paths.resize(static_cast<std::size_t>(m_Size));
+    return WriteList();
 }
 
-void CRecentFileList::Remove(int Index) {
-    if (Index < 0 || Index >= m_Files.size())
-        return;
-    m_Files.removeAt(Index);
-    WriteList();
+std::optional<QString> CRecentFileList::Remove(int Index) {
+    if (Index < 0 || Index >= static_cast<int>(m_Paths.size()))
+        return std::nullopt;
+    m_Paths.erase(m_Paths.begin() + Index);
+    return WriteList();
+}
+
+QStringList CRecentFileList::Files() const {
+    QStringList Shown;
+    for (const QByteArray& Path : m_Paths)
+        Shown << QString::fromStdU16String(DecodeName(Path.toStdString()));
+    return Shown;
 }

@@ -1,12 +1,14 @@
 #include "TabrinApp.h"
 
 #include "AboutDlg.h"
+#include "CellText.h"
 #include "MainFrame.h"
 #include "MyListView.h"
 #include "Resource.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -14,6 +16,10 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QStandardPaths>
+
+#include <algorithm>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -57,8 +63,9 @@ public:
     }
 };
 
-QString Why(const QString& Path, const QString& Reason) {
-    return QDir::toNativeSeparators(Path) + QStringLiteral(": ") + Reason;
+QString Why(const QByteArray& Path, const QString& Reason) {
+    return QString::fromStdU16String(DecodeName(Path.toStdString())) + QStringLiteral(": ") +
+           Reason;
 }
 
 } // namespace
@@ -86,13 +93,13 @@ int CTabrinApp::InitInstance(const ShellCommand& Command) {
         OnFileNew();
         break;
     case ShellCommand::Kind::FileOpen:
-        if (!OpenDocumentFile(QString::fromLocal8Bit(Command.file)))
+        if (!OpenDocumentFile(QByteArray::fromStdString(Command.file)))
             return 1;
         break;
     case ShellCommand::Kind::FilePrint:
     case ShellCommand::Kind::FilePrintTo:
         // The document is opened with the window hidden; it has nothing to print.
-        return OpenDocumentFile(QString::fromLocal8Bit(Command.file)) ? 0 : 1;
+        return OpenDocumentFile(QByteArray::fromStdString(Command.file)) ? 0 : 1;
     }
     m_Frame->show();
     return -1;
@@ -124,10 +131,18 @@ void CTabrinApp::ConnectCommands() {
 
 void CTabrinApp::DocumentChanged(bool AddToRecent) {
     if (AddToRecent) {
-        m_RecentFiles.Add(m_Document.GetPathName());
+        RecentFilesWritten(m_RecentFiles.Add(m_Document.GetPathName()));
         m_Frame->SetRecentFiles(m_RecentFiles.Files());
     }
     m_Frame->UpdateFrameTitle(m_Document.GetTitle());
+}
+
+void CTabrinApp::RecentFilesWritten(const std::optional<QString>& Problem) {
+    if (!Problem || m_RecentFilesProblemShown)
+        return;
+    m_RecentFilesProblemShown = true;
+    m_Prompts->ReportError(m_Frame.get(), QStringLiteral("Failed to save the recent-file list."),
+                           Why(QFile::encodeName(m_RecentFiles.SettingsPath()), *Problem));
 }
 
 void CTabrinApp::OnFileNew() {
@@ -139,10 +154,10 @@ void CTabrinApp::OnFileNew() {
 void CTabrinApp::OnFileOpen() {
     const QString Path = m_Prompts->GetOpenFileName(m_Frame.get());
     if (!Path.isEmpty())
-        OpenDocumentFile(Path);
+        OpenDocumentFile(QFile::encodeName(Path));
 }
 
-bool CTabrinApp::OpenDocumentFile(const QString& Path) {
+bool CTabrinApp::OpenDocumentFile(const QByteArray& Path) {
     QString Reason;
     if (!m_Document.OnOpenDocument(Path, Reason)) {
         m_Prompts->ReportError(m_Frame.get(), QStringLiteral("Failed to open document."),
@@ -155,24 +170,26 @@ bool CTabrinApp::OpenDocumentFile(const QString& Path) {
 }
 
 void CTabrinApp::OnOpenRecentFile(int Index) {
-    const QStringList& Files = m_RecentFiles.Files();
-    if (Index < 0 || Index >= Files.size())
+    const std::vector<QByteArray>& Paths = m_RecentFiles.Paths();
+    if (Index < 0 || Index >= static_cast<int>(Paths.size()))
         return;
-    const QString Path = Files[Index];
+    const QByteArray Path = Paths[static_cast<std::size_t>(Index)];
     if (!OpenDocumentFile(Path)) {
-        m_RecentFiles.Remove(static_cast<int>(m_RecentFiles.Files().indexOf(Path)));
+        const auto Now = std::find(Paths.begin(), Paths.end(), Path);
+        RecentFilesWritten(m_RecentFiles.Remove(static_cast<int>(Now - Paths.begin())));
         m_Frame->SetRecentFiles(m_RecentFiles.Files());
     }
 }
 
 void CTabrinApp::OnFileSave() {
-    const QString& Path = m_Document.GetPathName();
+    const QByteArray& Path = m_Document.GetPathName();
     if (Path.isEmpty()) {
         OnFileSaveAs();
         return;
     }
     // An unchanged document has nothing to write: its file keeps its bytes.
-    if (!m_Document.IsModified() && QFileInfo::exists(Path)) {
+    struct stat Info {};
+    if (!m_Document.IsModified() && ::stat(Path.constData(), &Info) == 0) {
         DocumentChanged(true);
         return;
     }
@@ -180,17 +197,20 @@ void CTabrinApp::OnFileSave() {
 }
 
 void CTabrinApp::OnFileSaveAs() {
-    const QString Suggested =
-        m_Document.GetPathName().isEmpty() ? m_Document.GetTitle() : m_Document.GetPathName();
-    const QString Path = m_Prompts->GetSaveFileName(m_Frame.get(), Suggested);
-    if (Path.isEmpty())
+    const QString Suggested = m_Document.GetPathName().isEmpty()
+                                  ? m_Document.GetTitle()
+                                  : QFile::decodeName(m_Document.GetPathName());
+    const QString Chosen = m_Prompts->GetSaveFileName(m_Frame.get(), Suggested);
+    if (Chosen.isEmpty())
         return;
-    if (QFileInfo::exists(Path) && !m_Prompts->ConfirmReplace(m_Frame.get(), Path))
+    const QByteArray Path = QFile::encodeName(Chosen);
+    struct stat Info {};
+    if (::stat(Path.constData(), &Info) == 0 && !m_Prompts->ConfirmReplace(m_Frame.get(), Chosen))
         return;
     DoSave(Path);
 }
 
-bool CTabrinApp::DoSave(const QString& Path) {
+bool CTabrinApp::DoSave(const QByteArray& Path) {
     QString Reason;
     if (!m_Document.OnSaveDocument(Path, Reason)) {
         m_Prompts->ReportError(m_Frame.get(), QStringLiteral("Failed to save document."),

@@ -8,6 +8,9 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 class CMainFrame;
 class QPrinter;
@@ -52,7 +55,7 @@ public:
     void OnAppExit();
 
     // Opens `Path` as the document, as the Open command does; reports a failure.
-    bool OpenDocumentFile(const QString& Path);
+    bool OpenDocumentFile(const QByteArray& Path);
 
     CMainFrame* Frame() const { return m_Frame.get(); }
     const CTabrinDoc& Document() const { return m_Document; }
@@ -64,12 +67,15 @@ public:
 private:
     void CreateFrame();
     void ConnectCommands();
-    bool DoSave(const QString& Path);
+    bool DoSave(const QByteArray& Path);
     void DocumentChanged(bool AddToRecent);
+    // Reports the first recent-file list that could not be written; later ones say nothing.
+    void RecentFilesWritten(const std::optional<QString>& Problem);
 
     std::unique_ptr<CShellPrompts> m_Prompts;
     CRecentFileList m_RecentFiles;
     CTabrinDoc m_Document;
     std::unique_ptr<CMainFrame> m_Frame;
     std::unique_ptr<QPrinter> m_Printer;
+    bool m_RecentFilesProblemShown = false;
 };

@@ -1,7 +1,9 @@
 #include "CellText.h"
 
+#include <algorithm>
 #include <cassert>
 #include <charconv>
+#include <climits>
 #include <cstdio>
 #include <ctime>
 #include <cwchar>
@@ -106,7 +108,8 @@ ShortenedText ShortenCellText(std::u16string_view Text, int ColumnWidth,
                               const std::function<int(std::size_t)>& PrefixWidth) {
     if (Text.empty())
         return ShortenedText{0, false};
-    const int Limit = ColumnWidth - 8;
+    // Clamped, so that no width can overflow the subtraction.
+    const int Limit = std::max(ColumnWidth, INT_MIN + 8) - 8;
 
     // Character boundaries: a surrogate pair is one character.
     std::vector<std::size_t> Ends;

@@ -184,11 +184,19 @@ int FillFileList(const std::string& Directory, FileRows& Rows, std::size_t MaxRo
     ReserveForDirectory(DirFd, Items, Expected);
     NameStore Names;
     std::size_t Looked = First;
+    // readdir gives no entry both at the end and on an error; errno tells them apart.
+    int ReadError = 0;
     {
         CLookers Lookers(DirFd, Items.data(), First, HelpingThreads(Items.capacity() - First));
         bool Moving = false;
         try {
-            while (const dirent* Found = readdir(Dir.get())) {
+            for (;;) {
+                errno = 0;
+                const dirent* Found = readdir(Dir.get());
+                if (Found == nullptr) {
+                    ReadError = errno;
+                    break;
+                }
                 if (Found->d_type == DT_DIR)
                     continue;
                 if (Items.size() == Items.capacity() && !Moving) {
@@ -223,5 +231,5 @@ int FillFileList(const std::string& Directory, FileRows& Rows, std::size_t MaxRo
     } catch (const std::bad_alloc&) {
         Items.resize(First); // the new records' names would go with `Names`
     }
-    return 0;
+    return ReadError;
 }

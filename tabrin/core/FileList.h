@@ -17,7 +17,7 @@ std::string ListedDirectory();
 // Rows are appended; the listing stops cleanly, keeping what it has, when no further row can be
 // made (no memory, or `MaxRows` reached). An entry that vanishes while it is being looked at is
 // left out. Returns 0, or the errno that kept the directory from being read at all (then no
-// row is added).
+// row is added) or from being read to its end (then the rows read before it are kept).
 int FillFileList(const std::string& Directory, FileRows& Rows, std::size_t MaxRows = INT_MAX);
 
 // The same, with room for `Expected` more records made at first instead of as many as the

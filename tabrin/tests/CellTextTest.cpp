@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <clocale>
 #include <cstdlib>
 #include <random>
@@ -137,6 +138,8 @@ TEST(ShortenCellText, DropsCharactersWhileWiderThanTheColumnLessEight) {
         {u"A", 7, u"..."},   // narrower than 8 pixels: nothing is left
         {u"ABCDEFGH", 0, u"..."},
         {u"ABC", -20, u"..."},
+        {u"ABC", INT_MIN, u"..."}, // a width with nothing below it to subtract from
+        {u"", INT_MIN, u""},
         {u"", 0, u""},
     };
     for (const Case& C : Cases)

@@ -9,9 +9,12 @@
 #include <thread>
 #include <vector>
 
+#include <csignal>
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -120,6 +123,26 @@ TEST(FillFileList, EmptyListsForDirectoriesWithoutFilesOrUnreadable) {
         EXPECT_TRUE(Rows.empty());
         chmod((Dir / "locked").c_str(), 0755);
     }
+}
+
+TEST(FillFileList, AReadErrorIsToldApartFromTheEnd) {
+    // The network folder of a process that has died but is not yet reaped opens, and then
+    // every read of it fails.
+    const pid_t Child = fork();
+    if (Child == 0) {
+        pause();
+        _exit(0);
+    }
+    kill(Child, SIGKILL);
+    siginfo_t Info{};
+    waitid(P_PID, static_cast<id_t>(Child), &Info, WEXITED | WNOWAIT);
+    FileRows Rows;
+    const int Error = FillFileList("/proc/" + std::to_string(Child) + "/net", Rows);
+    waitpid(Child, nullptr, 0);
+    if (Error == ENOENT || Error == EACCES)
+        GTEST_SKIP() << "no such folder to read here";
+    EXPECT_EQ(Error, EINVAL);
+    EXPECT_TRUE(Rows.empty());
 }
 
 TEST(FillFileList, KeepsTheDirectoryOrderAcrossThreads) {

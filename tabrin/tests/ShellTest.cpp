@@ -233,7 +233,7 @@ TEST_F(ShellTest, OpenThenSaveKeepsTheFilesBytes) {
     Answers.OpenNames << QString::fromStdString(Path);
     Frame()->Action(ID_FILE_OPEN)->trigger();
     EXPECT_EQ(Frame()->windowTitle(), QStringLiteral("notes.txt - Tabrin"));
-    EXPECT_EQ(App->Document().GetPathName(), QString::fromStdString(Path));
+    EXPECT_EQ(App->Document().GetPathName(), QByteArray::fromStdString(Path));
     QTest::keyClick(Frame(), Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(ReadFile(Path), "precious bytes\n");
     EXPECT_EQ(Frame()->windowTitle(), QStringLiteral("notes.txt - Tabrin"));

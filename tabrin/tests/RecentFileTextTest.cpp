@@ -1,0 +1,110 @@
+// SPDX-License-Identifier: MIT
+#include "RecentFileText.h"
+#include "DocumentPath.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Paths = std::vector<std::string>;
+
+// Each stored value as Qt's INI settings write it, so that files of earlier versions read.
+TEST(RecentFileText, ValuesAreStoredAsQtSettingsStoreThem) {
+    const struct {
+        std::string Path;
+        std::string Stored;
+    } Cases[] = {
+        {"/tmp/notes.txt", "/tmp/notes.txt"},
+        {"/tmp/a b,c;d=e\"f\\g.txt", "\"/tmp/a b,c;d=e\\\"f\\\\g.txt\""},
+        {"/tmp/caf\xc3\xa9 \xf0\x9f\x98\x80.txt", "/tmp/caf\xc3\xa9 \xf0\x9f\x98\x80.txt"},
+        {" /lead space", "\" /lead space\""},
+        {"@at\ttab\x01", "@@at\\ttab\\x1"},
+        {"@a,b", "\"@@a,b\""},
+        {"/tmp/x\xc2\x80y", "/tmp/x\xc2\x80y"},
+        // Not UTF-8: kept as bytes, a digit after an escape escaped too.
+        {"/tmp/odd-\xff\xfe"
+         "1.txt",
+         "@ByteArray(/tmp/odd-\\xff\\xfe\\x31.txt)"},
+        {"/tmp/\xff,x", "\"@ByteArray(/tmp/\\xff,x)\""},
+        {"/tmp/\xed\xa0\x80", "@ByteArray(/tmp/\\xed\\xa0\\x80)"}, // an encoded surrogate
+    };
+    for (const auto& C : Cases) {
+        EXPECT_EQ(EncodeRecentFile(C.Path), C.Stored) << C.Path;
+        std::string Read;
+        ASSERT_TRUE(DecodeRecentFile(C.Stored, Read)) << C.Stored;
+        EXPECT_EQ(Read, C.Path) << C.Stored;
+    }
+}
+
+TEST(RecentFileText, ReadsWhatEarlierVersionsWrote) {
+    const std::string Old = "[General]\n"
+                            "x=1\n"
+                            "\n"
+                            "[Recent%20File%20List]\n"
+                            "File1=/home/ann/a.txt\n"
+                            "File2=\"/home/ann/b, c.txt\"\n"
+                            "File3=/home/ann/\\x44.txt\n"
+                            "File4=@Variant(\\0\\0\\0\\x7f)\n"
+                            "File5=/too/many.txt\n";
+    EXPECT_EQ(ReadRecentFiles(Old, 4),
+              (Paths{"/home/ann/a.txt", "/home/ann/b, c.txt", "/home/ann/D.txt"}));
+    // Entries are read by their numbers, whatever their order; gaps close.
+    EXPECT_EQ(ReadRecentFiles("[Recent File List]\r\nFile3=/c\r\nFile1=/a\r\nFile01=/x\r\n"
+                              "[Other]\nFile2=/b\n",
+                              4),
+              (Paths{"/a", "/c"}));
+    EXPECT_EQ(ReadRecentFiles("", 4), Paths{});
+    EXPECT_EQ(ReadRecentFiles("[Recent%20File%20List]\nFile1=\nFile2=a,b\n", 4), Paths{});
+}
+
+TEST(RecentFileText, WritingReplacesTheSectionAndKeepsEveryOtherLine) {
+    const std::string Old = "[General]\r\n"
+                            "x=1\r\n"
+                            "\r\n"
+                            "[Recent%20File%20List]\n"
+                            "File1=/old.txt\n"
+                            "\n"
+                            "[Later]\n"
+                            "y=2";
+    const Paths New{"/new.txt", "/odd-\xff.txt"};
+    const std::string Text = WriteRecentFiles(Old, New);
+    EXPECT_EQ(Text, "[General]\r\n"
+                    "x=1\r\n"
+                    "\r\n"
+                    "[Recent%20File%20List]\n"
+                    "File1=/new.txt\n"
+                    "File2=@ByteArray(/odd-\\xff.txt)\n"
+                    "[Later]\n"
+                    "y=2");
+    EXPECT_EQ(ReadRecentFiles(Text, 4), New);
+    EXPECT_EQ(WriteRecentFiles(Text, New), Text) << "a second save changes nothing";
+
+    EXPECT_EQ(WriteRecentFiles("[Later]\ny=2", {"/a"}),
+              "[Later]\ny=2\n\n[Recent%20File%20List]\nFile1=/a\n");
+    EXPECT_EQ(WriteRecentFiles("", {"/a"}), "[Recent%20File%20List]\nFile1=/a\n");
+    EXPECT_EQ(WriteRecentFiles(Text, {}), "[General]\r\nx=1\r\n\r\n[Later]\ny=2")
+        << "an empty list leaves no section";
+}
+
+TEST(DocumentPath, AbsoluteByNamesAloneBytesKept) {
+    const struct {
+        std::string Path;
+        std::string Expected;
+    } Cases[] = {
+        {"odd-\xff\xfe.txt", "/home/ann/odd-\xff\xfe.txt"},
+        {"/srv//a/./b/../c.txt", "/srv/a/c.txt"},
+        {"../x", "/home/x"},
+        {"/../../x", "/x"},
+        {"/", "/"},
+        {"./", "/home/ann"},
+    };
+    for (const auto& C : Cases)
+        EXPECT_EQ(AbsolutePath(C.Path, "/home/ann"), C.Expected) << C.Path;
+    EXPECT_EQ(FileNameOf("/home/ann/odd-\xff.txt"), "odd-\xff.txt");
+    EXPECT_EQ(FileNameOf("plain"), "plain");
+}
+
+} // namespace
