@@ -1,11 +1,40 @@
 #!/usr/bin/env bash
-# Builds the release preset and runs every benchmark, printing their figures.
+# Builds the release preset, runs every benchmark and prints their figures, then one table of
+# every goal: the lines "SUMMARY<TAB>figure<TAB>value<TAB>reference<TAB>ratio<TAB>goal<TAB>met"
+# that the benchmarks print. Ends with status 1 when a benchmark failed; a missed goal shows as
+# MISSED in the table.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh release
 export QT_QPA_PLATFORM=offscreen
+
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+failed=()
 for b in build/release/*/bench/*_bench; do
     [ -x "$b" ] || continue
     echo "== $b"
-    "$b"
+    if ! "$b" 2>&1 | tee -a "$log"; then
+        failed+=("$b")
+    fi
 done
+
+echo
+echo "== Summary of every goal"
+{ grep $'^SUMMARY\t' "$log" || true; } | cut -f2- |
+    awk -F'\t' '
+        BEGIN { split("Figure\tValue\tReference\tRatio\tGoal\tMet", head, "\t");
+                for (c = 1; c <= 6; ++c) { cell[0, c] = head[c]; width[c] = length(head[c]) } }
+        { ++rows; for (c = 1; c <= 6; ++c) { cell[rows, c] = $c;
+                                                if (length($c) > width[c]) width[c] = length($c) } }
+        END { for (r = 0; r <= rows; ++r) {
+                  line = "";
+                  for (c = 1; c <= 6; ++c) line = line sprintf("%-" width[c] "s  ", cell[r, c]);
+                  sub(/ +$/, "", line); print line
+                  if (r == 0) { line = ""; for (c = 1; c <= 6; ++c) {
+                                    dash = sprintf("%" width[c] "s", ""); gsub(/ /, "-", dash);
+                                    line = line dash "  " } sub(/ +$/, "", line); print line } } }'
+if [ "${#failed[@]}" -gt 0 ]; then
+    echo "Failed: ${failed[*]}" >&2
+    exit 1
+fi

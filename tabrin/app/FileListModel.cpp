@@ -3,6 +3,7 @@
 #include "CellText.h"
 #include "FileSort.h"
 
+#include <bit>
 #include <climits>
 #include <numeric>
 
@@ -75,13 +76,17 @@ void CFileListModel::InsertColumn(int Index, const QString& Heading, int Format)
     endInsertColumns();
 }
 
-void CFileListModel::SetRows(std::vector<FileItem> Rows) {
+void CFileListModel::SetRows(FileRows Rows) {
     beginResetModel();
     m_Records = std::move(Rows);
-    if (m_Records.size() > INT_MAX)
-        m_Records.resize(INT_MAX);
-    m_Order.resize(m_Records.size());
+    const std::size_t Count = std::min<std::size_t>(m_Records.size(), INT_MAX);
+    m_Order.resize(Count);
+    m_Order.shrink_to_fit();
     std::iota(m_Order.begin(), m_Order.end(), 0u);
+    m_NameKeys.resize(Count);
+    m_NameKeys.shrink_to_fit();
+    for (std::size_t I = 0; I < Count; ++I)
+        m_NameKeys[I] = NamePrefixKey(m_Records[I].name);
     endResetModel();
 }
 
@@ -89,9 +94,13 @@ void CFileListModel::sort(int Column, Qt::SortOrder) {
     if (Column < 0 || Column >= 4 || m_Order.size() < 2)
         return;
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-    const std::vector<std::uint32_t> From = SortRowOrder(m_Records, m_Order, Column);
+    const std::vector<std::uint32_t> From = SortRowOrder(m_Records.Items(), m_Order, Column);
+    std::vector<std::uint64_t> Keys(From.size());
+    for (std::size_t I = 0; I < From.size(); ++I)
+        Keys[I] = m_NameKeys[From[I]];
+    m_NameKeys.swap(Keys);
 
-    // Let the selection and the current row follow their rows.
+    // Let the current row and any other index kept by the views follow their rows.
     const QModelIndexList Before = persistentIndexList();
     if (!Before.isEmpty()) {
         std::vector<int> NewRow(From.size());
@@ -104,4 +113,64 @@ void CFileListModel::sort(int Column, Qt::SortOrder) {
         changePersistentIndexList(Before, After);
     }
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+bool CFileListModel::NameStartsWith(int Row, const QString& Prefix, const QString& Folded) const {
+    const std::string_view Name = Item(Row).name;
+    // While the name's bytes are ASCII they are its characters, and such a character folds to
+    // itself or, for 'A' to 'Z', to its lower case.
+    qsizetype I = 0;
+    for (; I < Folded.size() && static_cast<std::size_t>(I) < Name.size(); ++I) {
+        const auto Byte = static_cast<unsigned char>(Name[static_cast<std::size_t>(I)]);
+        if (Byte >= 0x80)
+            break;
+        const char16_t Lower = Byte >= 'A' && Byte <= 'Z' ? Byte - 'A' + 'a' : Byte;
+        if (Lower != Folded[I].unicode())
+            return false;
+    }
+    if (I == Folded.size())
+        return true;
+    if (static_cast<std::size_t>(I) == Name.size())
+        return false;
+    // Anything else is compared as the shown text.
+    const std::u16string Shown = DecodeName(Name);
+    return QStringView(Shown.data(), static_cast<qsizetype>(Shown.size()))
+        .startsWith(Prefix, Qt::CaseInsensitive);
+}
+
+int CFileListModel::FindNamePrefix(const QString& Prefix, int Start) const {
+    const int Count = rowCount();
+    if (Count == 0)
+        return -1;
+    Start = std::clamp(Start, 0, Count - 1);
+    const QString Folded = Prefix.toCaseFolded();
+    // A row can match only if the first bytes of its key equal the folded prefix's (a character
+    // beyond ASCII can equal no ASCII byte), up to its first byte beyond ASCII, from which on
+    // only the full comparison can tell.
+    std::uint64_t Pattern = 0;
+    std::uint64_t Mask = 0;
+    for (qsizetype I = 0; I < 8; ++I) {
+        Pattern <<= 8;
+        Mask <<= 8;
+        if (I < Folded.size()) {
+            const char16_t Unit = Folded[I].unicode();
+            Pattern |= Unit < 0x80 ? Unit : 0x80;
+            Mask |= 0xFF;
+        }
+    }
+    constexpr std::uint64_t HighBits = 0x8080808080808080ULL;
+    const auto Candidate = [&](std::uint64_t Key) {
+        const std::uint64_t High = Key & HighBits;
+        const std::uint64_t Open = High != 0 ? ~std::uint64_t{0} >> std::countl_zero(High) : 0;
+        return ((Key ^ Pattern) & Mask & ~Open) == 0;
+    };
+    const auto Search = [&](int Begin, int End) {
+        for (int Row = Begin; Row < End; ++Row)
+            if (Candidate(m_NameKeys[static_cast<std::size_t>(Row)]) &&
+                NameStartsWith(Row, Prefix, Folded))
+                return Row;
+        return -1;
+    };
+    const int Found = Search(Start, Count);
+    return Found >= 0 ? Found : Search(0, Start);
 }

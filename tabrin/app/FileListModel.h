@@ -11,7 +11,9 @@
 // The rows of the list: each row holds its FileItem and nothing else. The records stay where
 // the listing put them; a row refers to its record by position, so that a sort moves four bytes
 // a row instead of whole records. Texts are made when they are asked for. Columns carry a
-// heading and a format (0 left, 1 right, 2 centre).
+// heading and a format (0 left, 1 right, 2 centre). Beside each row the first eight folded
+// bytes of its name are kept in row order, so that finding a row by the beginning of its name
+// reads one small array instead of every record.
 class CFileListModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -33,19 +35,26 @@ public:
     }
 
     // Replaces every row with `Rows`.
-    void SetRows(std::vector<FileItem> Rows);
-    const FileItem& Item(int Row) const {
-        return m_Records[m_Order[static_cast<std::size_t>(Row)]];
-    }
+    void SetRows(FileRows Rows);
+    const FileItem& Item(int Row) const { return m_Records[RecordOf(Row)]; }
+    // The position of a row's record among Records().
+    std::uint32_t RecordOf(int Row) const { return m_Order[static_cast<std::size_t>(Row)]; }
     // The records, in the order of the listing (not of the rows).
-    const std::vector<FileItem>& Records() const { return m_Records; }
+    const FileRows& Records() const { return m_Records; }
+
+    // The first row, going down from `Start` and on from the top, whose name as shown starts
+    // with `Prefix`, case aside as QString::startsWith sees it; -1 when there is none.
+    int FindNamePrefix(const QString& Prefix, int Start) const;
 
 private:
+    bool NameStartsWith(int Row, const QString& Prefix, const QString& Folded) const;
+
     struct ColumnInfo {
         QString Heading;
         int Format;
     };
     std::vector<ColumnInfo> m_Columns;
-    std::vector<FileItem> m_Records;
-    std::vector<std::uint32_t> m_Order; // row -> record
+    FileRows m_Records;
+    std::vector<std::uint32_t> m_Order;    // row -> record
+    std::vector<std::uint64_t> m_NameKeys; // row -> NamePrefixKey of its name
 };

@@ -5,6 +5,7 @@
 #include "ListViewAccessible.h"
 #include "ToolTipText.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -13,6 +14,12 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <ctime>
+#include <future>
+#include <thread>
+
+#include <pthread.h>
+#include <sched.h>
 
 namespace {
 
@@ -23,6 +30,12 @@ QRect ToQRect(const CellRect& R) {
 QString ToQString(const std::u16string& Text, std::size_t Units) {
     return QString::fromRawData(reinterpret_cast<const QChar*>(Text.data()),
                                 static_cast<qsizetype>(Units));
+}
+
+// The width of the first `Units` units of `Text`, shaped on their own: a cell measures only the
+// part of a long name that can fit.
+int PrefixWidth(const QFontMetrics& Metrics, const std::u16string& Text, std::size_t Units) {
+    return Metrics.horizontalAdvance(ToQString(Text, Units));
 }
 
 std::u16string DisplayText(const FileItem& Item, int Column) {
@@ -78,7 +91,7 @@ public:
         return Previous;
     }
     int TextWidth(const std::u16string& Text, std::size_t Units) override {
-        return m_Metrics.horizontalAdvance(ToQString(Text, Text.size()), static_cast<int>(Units));
+        return PrefixWidth(m_Metrics, Text, Units);
     }
     void DrawText(const std::u16string& Text, const CellRect& Rect, CellAlign Align) override {
         int Flags = Qt::TextSingleLine | Qt::AlignVCenter;
@@ -119,11 +132,17 @@ CMyListView::CMyListView(QWidget* Parent)
     m_Header->setSectionResizeMode(QHeaderView::Interactive);
     m_Header->setMinimumSectionSize(0);
     connect(m_Header, &QHeaderView::sectionClicked, this, &CMyListView::OnColumnClick);
+    // A hidden view lays itself out when it is shown.
     connect(m_Header, &QHeaderView::sectionResized, this, [this] {
+        if (!isVisible())
+            return;
         updateGeometries();
         viewport()->update();
     });
-    connect(m_Header, &QHeaderView::sectionCountChanged, this, [this] { updateGeometries(); });
+    connect(m_Header, &QHeaderView::sectionCountChanged, this, [this] {
+        if (isVisible())
+            updateGeometries();
+    });
 }
 
 void CMyListView::OnInitialUpdate() {
@@ -146,15 +165,130 @@ void CMyListView::OnInitialUpdate() {
     viewport()->update();
 }
 
+namespace {
+
+// A listing started before the window exists, taken by the first FillFileList.
+struct CEarlyListing {
+    std::string Directory;
+    std::future<FileRows> Rows;
+    std::jthread Worker;
+};
+CEarlyListing& EarlyListing() {
+    static CEarlyListing Listing;
+    return Listing;
+}
+
+FileRows ListDirectory(const std::string& Directory) {
+    FileRows Rows;
+    ::FillFileList(Directory, Rows); // an unreadable directory leaves the list empty
+    return Rows;
+}
+
+// Lets `Thread` run anywhere but on the CPU the calling thread is on, if there is another. A new
+// thread starts on its parent's CPU and is moved away only later: left there, the listing would
+// take turns with the thread that builds the window for the first milliseconds. The threads it
+// starts inherit the choice.
+void KeepOffThisCpu(std::jthread& Thread) {
+    cpu_set_t Allowed;
+    CPU_ZERO(&Allowed);
+    const int Here = sched_getcpu();
+    if (Here < 0 || sched_getaffinity(0, sizeof Allowed, &Allowed) != 0 ||
+        !CPU_ISSET(Here, &Allowed) || CPU_COUNT(&Allowed) < 2)
+        return;
+    CPU_CLR(Here, &Allowed);
+    pthread_setaffinity_np(Thread.native_handle(), sizeof Allowed, &Allowed);
+}
+
+} // namespace
+
+void CMyListView::StartEarlyListing() {
+    CEarlyListing& Early = EarlyListing();
+    Early.Directory = ListedDirectory();
+    std::packaged_task<FileRows()> Task([Directory = Early.Directory] {
+        FileRows Rows = ListDirectory(Directory);
+        tzset(); // the time zone the first painted rows need, read here rather than then
+        return Rows;
+    });
+    Early.Rows = Task.get_future();
+    Early.Worker = std::jthread(std::move(Task));
+    KeepOffThisCpu(Early.Worker);
+}
+
 void CMyListView::FillFileList() {
-    std::vector<FileItem> Rows;
-    ::FillFileList(ListedDirectory(), Rows); // an unreadable directory leaves the list empty
+    const std::string Directory = ListedDirectory();
+    CEarlyListing& Early = EarlyListing();
+    FileRows Rows;
+    if (Early.Rows.valid()) {
+        // Taken once, and only for the directory it lists.
+        Rows = Early.Rows.get();
+        if (Early.Directory != Directory)
+            Rows = ListDirectory(Directory);
+    } else {
+        Rows = ListDirectory(Directory);
+    }
     m_Model->SetRows(std::move(Rows));
     verticalScrollBar()->setValue(0);
 }
 
 void CMyListView::OnColumnClick(int Column) {
+    // The selection follows its files through the sort. It is noted by record and put back as
+    // runs of rows: left to the selection model, every selected row would be tracked through
+    // the change one by one.
+    const QItemSelection Before = selectionModel()->selection();
+    if (Before.isEmpty()) {
+        m_Model->sort(Column);
+        return;
+    }
+    std::vector<bool> Chosen(m_Model->Records().size());
+    for (const QItemSelectionRange& Range : Before)
+        for (int Row = Range.top(); Row <= Range.bottom(); ++Row)
+            Chosen[m_Model->RecordOf(Row)] = true;
+    selectionModel()->select(QItemSelection(), QItemSelectionModel::Clear);
     m_Model->sort(Column);
+    QItemSelection After;
+    const int Count = m_Model->rowCount();
+    const int LastColumn = m_Model->columnCount() - 1;
+    for (int Row = 0; Row < Count;) {
+        if (!Chosen[m_Model->RecordOf(Row)]) {
+            ++Row;
+            continue;
+        }
+        const int First = Row;
+        while (Row < Count && Chosen[m_Model->RecordOf(Row)])
+            ++Row;
+        After.append(
+            QItemSelectionRange(m_Model->index(First, 0), m_Model->index(Row - 1, LastColumn)));
+    }
+    selectionModel()->select(After, QItemSelectionModel::Select);
+}
+
+void CMyListView::keyboardSearch(const QString& Search) {
+    // As the item views do it, but on the names whatever the current column: the keys typed
+    // within the keyboard input interval make one prefix, the same key typed again steps to the
+    // next row that starts with it, and the search wraps around.
+    const int Count = m_Model->rowCount();
+    if (Count == 0 || m_Model->columnCount() == 0)
+        return;
+    const QModelIndex Current = currentIndex();
+    const bool Continued = m_SearchTime.isValid() && !Search.isEmpty() &&
+                           m_SearchTime.elapsed() <= QApplication::keyboardInputInterval();
+    m_SearchTime.start();
+    bool SkipRow = false;
+    if (Continued) {
+        m_SearchText += Search;
+    } else {
+        m_SearchText = Search;
+        SkipRow = Current.isValid();
+    }
+    const bool SameKey =
+        m_SearchText.size() > 1 && m_SearchText.count(m_SearchText.back()) == m_SearchText.size();
+    int Start = Current.isValid() ? Current.row() : 0;
+    if (SkipRow || SameKey)
+        Start = Start + 1 < Count ? Start + 1 : 0;
+    const int Found =
+        m_Model->FindNamePrefix(SameKey ? QString(m_SearchText.front()) : m_SearchText, Start);
+    if (Found >= 0)
+        setCurrentIndex(m_Model->index(Found, Current.isValid() ? Current.column() : 0));
 }
 
 int CMyListView::MeasureItem() const {
@@ -386,10 +520,8 @@ bool CMyListView::viewportEvent(QEvent* Event) {
             const std::u16string Text = DisplayText(m_Model->Item(Index.row()), Index.column());
             const QFontMetrics Metrics(font());
             const ShortenedText How = ShortenCellText(
-                Text, m_Header->sectionSize(Index.column()), [&](std::size_t Units) {
-                    return Metrics.horizontalAdvance(ToQString(Text, Text.size()),
-                                                     static_cast<int>(Units));
-                });
+                Text, m_Header->sectionSize(Index.column()),
+                [&](std::size_t Units) { return PrefixWidth(Metrics, Text, Units); });
             if (How.Cut) {
                 const QString Whole(reinterpret_cast<const QChar*>(Text.data()),
                                     static_cast<qsizetype>(Text.size()));

@@ -4,6 +4,7 @@
 #include "RowDrawing.h"
 
 #include <QAbstractItemView>
+#include <QElapsedTimer>
 
 class QHeaderView;
 
@@ -14,6 +15,10 @@ class CMyListView : public QAbstractItemView {
     Q_OBJECT
 public:
     explicit CMyListView(QWidget* Parent = nullptr);
+
+    // Starts listing the directory on a thread, before the window exists; the first
+    // FillFileList takes the rows. The program's start calls it before anything else.
+    static void StartEarlyListing();
 
     // Adds the four columns the first time; lists the directory again every time.
     void OnInitialUpdate();
@@ -34,6 +39,7 @@ public:
     QRect visualRect(const QModelIndex& Index) const override;
     void scrollTo(const QModelIndex& Index, ScrollHint Hint = EnsureVisible) override;
     QModelIndex indexAt(const QPoint& Point) const override;
+    void keyboardSearch(const QString& Search) override;
 
 protected:
     QModelIndex moveCursor(CursorAction Action, Qt::KeyboardModifiers Modifiers) override;
@@ -56,4 +62,6 @@ private:
 
     CFileListModel* m_Model;
     QHeaderView* m_Header;
+    QString m_SearchText;
+    QElapsedTimer m_SearchTime;
 };

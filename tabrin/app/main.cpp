@@ -1,38 +1,74 @@
 #include "MainFrame.h"
 #include "MyListView.h"
 #include "ProgramArguments.h"
+#include "Resource.h"
 #include "TabrinApp.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QTimer>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <ctime>
 
 namespace {
 
+void PrintClock(const char* What) {
+    timespec Now{};
+    clock_gettime(CLOCK_MONOTONIC, &Now);
+    std::printf("%s %lld\n", What,
+                static_cast<long long>(Now.tv_sec) * 1'000'000'000LL + Now.tv_nsec);
+    std::fflush(stdout);
+}
+
+// A memory figure of this process from the kernel, in KiB: "VmHWM" the most resident memory it
+// has had (its own, not what the process that started it had before the exec), "VmRSS" now.
+long long ProcessKiB(const char* Field) {
+    std::FILE* Status = std::fopen("/proc/self/status", "r");
+    if (Status == nullptr)
+        return -1;
+    const std::size_t Length = std::strlen(Field);
+    char Line[256];
+    long long KiB = -1;
+    while (std::fgets(Line, sizeof Line, Status) != nullptr)
+        if (std::strncmp(Line, Field, Length) == 0 && Line[Length] == ':') {
+            KiB = std::atoll(Line + Length + 1);
+            break;
+        }
+    std::fclose(Status);
+    return KiB;
+}
+
 // With TABRIN_FIRST_FRAME_EXIT set, the program prints the monotonic clock once the list's first
-// frame has been painted and flushed, and ends: benchmarks time the start-up with it.
+// frame has been painted and flushed, and its memory then and at its peak, and ends: benchmarks
+// time the start-up with it. Set to "menu", it ends through its Exit command instead and prints the
+// clock just before the command, which times the way out as well.
 class CFirstFrameProbe : public QObject {
 public:
-    using QObject::QObject;
+    explicit CFirstFrameProbe(QAction* Exit) : m_Exit(Exit) {}
     bool eventFilter(QObject* Watched, QEvent* Event) override {
         if (Event->type() == QEvent::Paint && !m_Seen) {
             m_Seen = true;
             // Queued: the frame is flushed when the paint returns.
-            QTimer::singleShot(0, [] {
-                timespec Now{};
-                clock_gettime(CLOCK_MONOTONIC, &Now);
-                std::printf("first-frame-ns %lld\n",
-                            static_cast<long long>(Now.tv_sec) * 1'000'000'000LL + Now.tv_nsec);
-                std::fflush(stdout);
-                QCoreApplication::exit(0);
+            QTimer::singleShot(0, [this] {
+                PrintClock("first-frame-ns");
+                std::printf("peak-rss-kib %lld\nrss-kib %lld\n", ProcessKiB("VmHWM"),
+                            ProcessKiB("VmRSS"));
+                if (qgetenv("TABRIN_FIRST_FRAME_EXIT") == "menu") {
+                    PrintClock("exit-command-ns");
+                    m_Exit->trigger();
+                } else {
+                    QCoreApplication::exit(0);
+                }
             });
         }
         return QObject::eventFilter(Watched, Event);
     }
 
 private:
+    QAction* m_Exit;
     bool m_Seen = false;
 };
 
@@ -47,6 +83,8 @@ int main(int argc, char* argv[]) {
         std::fputs(Arguments.Err.c_str(), stderr);
         return Arguments.ExitStatus;
     }
+    // The directory is read while Qt starts and the window is built.
+    CMyListView::StartEarlyListing();
     QApplication Application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tabrin"));
     QApplication::setDesktopFileName(QStringLiteral("org.dicewood.Tabrin"));
@@ -56,7 +94,7 @@ int main(int argc, char* argv[]) {
     if (Status >= 0)
         return Status;
 
-    CFirstFrameProbe Probe;
+    CFirstFrameProbe Probe(TheApp.Frame()->Action(ID_APP_EXIT));
     if (qEnvironmentVariableIsSet("TABRIN_FIRST_FRAME_EXIT"))
         TheApp.Frame()->View()->viewport()->installEventFilter(&Probe);
     return QApplication::exec();

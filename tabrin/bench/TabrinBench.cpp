@@ -1,11 +1,17 @@
-// tabrin_bench [ROWS...]: for each size (default 100000), generates a directory of that many
-// files under the temporary directory, then prints
-//   - the time from start to the first painted frame of the list, against a bare single-threaded
-//     loop of readdir + statx over the same directory, as a ratio;
-//   - the time to sort the rows by each column;
-//   - the time to paint one screenful of rows at 1,000 rows and at the size;
-//   - the memory per row beyond the name itself.
-// The directory is removed afterwards. Set TMPDIR to generate it elsewhere.
+// tabrin_bench [ROWS...]: for each size (default 10000 100000 1000000) generates a directory of
+// that many files under the temporary directory (TMPDIR) and measures, against references taken
+// in the same run:
+//   - exec to the first painted frame of the list, against a bare loop of readdir + statx on
+//     one thread and the same loop with statx on eight threads (page cache warm, interleaved);
+//   - at the largest size: the program's peak memory per row beyond the names' bytes (and the
+//     resident memory at the first frame), Exit from the command to the process's end, a sort
+//     through the real view with every row selected (against one row selected), and type-ahead
+//     keys;
+// and once: the first frame on an empty directory against a plain window with a menu bar, and
+// painting 40 rows of 200-255-byte names at 1,000 rows and at the largest size, against the
+// same cells shortened by QFontMetrics::elidedText.
+// Each goal ends as one line "SUMMARY<TAB>figure<TAB>value<TAB>reference<TAB>ratio<TAB>goal<TAB>
+// met|MISSED" that scripts/bench.sh gathers into one table.
 #include "FileList.h"
 #include "FileListModel.h"
 #include "MyListView.h"
@@ -13,14 +19,17 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QImage>
+#include <QPainter>
 #include <QScrollBar>
+#include <QTest>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
-#include <malloc.h>
+#include <functional>
 #include <random>
 #include <spawn.h>
 #include <string>
@@ -39,18 +48,47 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double Seconds(Clock::duration D) {
-    return std::chrono::duration<double>(D).count();
+double Ms(Clock::duration D) {
+    return std::chrono::duration<double, std::milli>(D).count();
 }
 
 double Median(std::vector<double> Values) {
     std::sort(Values.begin(), Values.end());
-    return Values[Values.size() / 2];
+    return Values.empty() ? -1 : Values[Values.size() / 2];
+}
+
+std::string Format(const char* Pattern, double Value) {
+    char Buffer[64];
+    std::snprintf(Buffer, sizeof Buffer, Pattern, Value);
+    return Buffer;
+}
+
+// One goal: its figure, and whether it is met (a value at most Goal times the reference, or at
+// most Goal itself when there is no reference).
+void Summary(const std::string& Figure, const std::string& Value, const std::string& Reference,
+             double Ratio, const std::string& Goal, bool Met) {
+    std::printf("SUMMARY\t%s\t%s\t%s\t%s\t%s\t%s\n", Figure.c_str(), Value.c_str(),
+                Reference.c_str(), Ratio >= 0 ? Format("%.2f x", Ratio).c_str() : "-", Goal.c_str(),
+                Met ? "met" : "MISSED");
+    std::fflush(stdout);
+}
+
+// The memory, Exit, sort and type-ahead goals hold for a million rows; at fewer rows their
+// figures are printed without a verdict.
+constexpr std::size_t GoalRows = 1'000'000;
+
+void SummaryAtGoalSize(std::size_t Rows, const std::string& Figure, const std::string& Value,
+                       const std::string& Reference, double Ratio, const std::string& Goal,
+                       bool Met) {
+    if (Rows >= GoalRows)
+        Summary(Figure, Value, Reference, Ratio, Goal, Met);
+    else
+        std::printf("(the goal %s holds at %zu rows)\n", Goal.c_str(), GoalRows);
 }
 
 // Names of varied length and make-up, sharing prefixes the way real names do; unique by a
-// counter part.
-std::string MakeName(std::mt19937_64& Random, std::size_t Index) {
+// counter part. With `Long`, 200 to 255 bytes.
+std::string MakeName(std::mt19937_64& Random, std::size_t Index, bool Long = false) {
     static const char* const Words[] = {
         "report", "Report", "data",    "IMG",   "config", "backup", "notes",       "a",   "x11",
         "lib",    "photo",  "invoice", "Draft", "_tmp",   "log",    "caf\xC3\xA9", "zeta"};
@@ -67,24 +105,32 @@ std::string MakeName(std::mt19937_64& Random, std::size_t Index) {
     Name += Counter;
     if (Random() % 100 == 0)
         Name += "\xFF"; // not valid UTF-8
-    if (Random() % 10 == 0)
-        Name += std::string(Random() % 80, 'q');
-    Name += Extensions[Random() % std::size(Extensions)];
+    if (Long) {
+        const std::size_t Length = 200 + Random() % 56;
+        while (Name.size() < Length)
+            Name += Words[Random() % std::size(Words)];
+        Name.resize(Length);
+        if (static_cast<unsigned char>(Name.back()) >= 0x80)
+            Name.back() = 'e';
+    } else {
+        if (Random() % 10 == 0)
+            Name += std::string(Random() % 80, 'q');
+        Name += Extensions[Random() % std::size(Extensions)];
+    }
     return Name;
 }
 
-std::vector<FileItem> MakeRows(std::size_t Count) {
+FileRows MakeRows(std::size_t Count, bool Long) {
     std::mt19937_64 Random(42);
-    std::vector<FileItem> Rows;
-    Rows.reserve(Count);
+    FileRows Rows;
     for (std::size_t I = 0; I < Count; ++I) {
         const auto When = [&] {
             return FileTimeFromUnix(static_cast<std::int64_t>(Random() % 4'000'000'000ULL) -
                                         600'000'000,
                                     static_cast<std::uint32_t>(Random() % 1'000'000'000));
         };
-        Rows.push_back(FileItem{MakeName(Random, I),
-                                Random() % (std::uint64_t{1} << (Random() % 36)),
+        const std::string Name = MakeName(Random, I, Long);
+        Rows.push_back(FileItem{Name, Random() % (std::uint64_t{1} << (Random() % 36)),
                                 Random() % 5 == 0 ? FileTime{} : When(), When()});
     }
     return Rows;
@@ -116,65 +162,111 @@ bool Generate(const std::string& Dir, std::size_t Count) {
     return true;
 }
 
-// The baseline: read the directory and statx every entry, one thread, nothing kept.
-double BareLoop(const std::string& Dir, std::size_t& Entries) {
+// The references: read the directory and statx every entry, nothing kept; on one thread, or
+// with the statx calls shared by `Threads` threads after the directory has been read.
+struct LoopResult {
+    double Time = 0;
+    std::size_t Files = 0;
+    std::size_t NameBytes = 0;
+};
+
+LoopResult BareLoop(const std::string& Dir, unsigned Threads) {
     const auto Start = Clock::now();
     DIR* Handle = opendir(Dir.c_str());
     const int Fd = dirfd(Handle);
-    Entries = 0;
-    std::uint64_t Sum = 0;
-    while (const dirent* Entry = readdir(Handle)) {
+    LoopResult Result;
+    std::vector<std::string> Names;
+    const auto Look = [Fd](const char* Name, std::size_t& Files, std::size_t& Bytes) {
         struct statx Info {};
-        if (statx(Fd, Entry->d_name, AT_SYMLINK_NOFOLLOW,
-                  STATX_TYPE | STATX_SIZE | STATX_MTIME | STATX_BTIME, &Info) == 0) {
-            ++Entries;
-            Sum += Info.stx_size;
+        if (statx(Fd, Name, AT_SYMLINK_NOFOLLOW,
+                  STATX_TYPE | STATX_SIZE | STATX_MTIME | STATX_BTIME, &Info) == 0 &&
+            !S_ISDIR(Info.stx_mode)) {
+            ++Files;
+            Bytes += std::char_traits<char>::length(Name);
+        }
+    };
+    while (const dirent* Entry = readdir(Handle)) {
+        if (Threads == 1)
+            Look(Entry->d_name, Result.Files, Result.NameBytes);
+        else
+            Names.emplace_back(Entry->d_name);
+    }
+    if (Threads > 1) {
+        std::vector<std::size_t> Files(Threads), Bytes(Threads);
+        std::vector<std::jthread> Pool;
+        for (unsigned T = 0; T < Threads; ++T)
+            Pool.emplace_back([&, T] {
+                for (std::size_t I = Names.size() * T / Threads;
+                     I < Names.size() * (T + 1) / Threads; ++I)
+                    Look(Names[I].c_str(), Files[T], Bytes[T]);
+            });
+        Pool.clear();
+        for (unsigned T = 0; T < Threads; ++T) {
+            Result.Files += Files[T];
+            Result.NameBytes += Bytes[T];
         }
     }
     closedir(Handle);
-    const double Elapsed = Seconds(Clock::now() - Start);
-    if (Sum == 1) // keeps the loop from being optimised away
-        std::puts("");
-    return Elapsed;
+    Result.Time = Ms(Clock::now() - Start);
+    return Result;
 }
 
-// Starts the program on `Dir` and waits for the monotonic time it prints after its first frame.
-double FirstFrame(const std::string& Dir, const std::string& ConfigHome) {
+struct RunResult {
+    double FirstFrame = -1; // exec to the first frame, ms
+    double Exit = -1;       // the Exit command to the process's end, ms
+    double PeakKiB = 0;     // peak resident memory until the first frame
+    double FrameKiB = 0;    // resident memory at the first frame
+};
+
+long long NowNs() {
+    timespec Now{};
+    clock_gettime(CLOCK_MONOTONIC, &Now);
+    return static_cast<long long>(Now.tv_sec) * 1'000'000'000LL + Now.tv_nsec;
+}
+
+long long Stamp(const std::string& Output, const char* Key) {
+    const std::size_t At = Output.find(Key);
+    return At == std::string::npos ? -1 : std::atoll(Output.c_str() + At + std::strlen(Key));
+}
+
+// Starts `Program` with the listed directory `Dir` and reads the clock it prints after its first
+// frame; with `ThroughExit`, the program ends through its Exit command.
+RunResult Run(const char* Program, const std::string& Dir, const std::string& ConfigHome,
+              bool ThroughExit = false) {
+    RunResult Result;
     int Pipe[2];
     if (pipe(Pipe) != 0)
-        return -1;
+        return Result;
     std::vector<std::string> Env;
     for (char** E = environ; *E; ++E) {
         const std::string Entry = *E;
         if (!Entry.starts_with("WINDIR=") && !Entry.starts_with("XDG_CONFIG_HOME=") &&
-            !Entry.starts_with("QT_QPA_PLATFORM="))
+            !Entry.starts_with("TABRIN_FIRST_FRAME_EXIT="))
             Env.push_back(Entry);
     }
     Env.push_back("WINDIR=" + Dir);
     Env.push_back("XDG_CONFIG_HOME=" + ConfigHome);
-    Env.push_back("QT_QPA_PLATFORM=offscreen");
-    Env.push_back("TABRIN_FIRST_FRAME_EXIT=1");
+    Env.push_back(ThroughExit ? "TABRIN_FIRST_FRAME_EXIT=menu" : "TABRIN_FIRST_FRAME_EXIT=1");
     std::vector<char*> EnvP;
     for (std::string& E : Env)
         EnvP.push_back(E.data());
     EnvP.push_back(nullptr);
-    char Program[] = TABRIN_PROGRAM;
-    char* Argv[] = {Program, nullptr};
+    char* Argv[] = {const_cast<char*>(Program), nullptr};
 
     posix_spawn_file_actions_t Actions;
     posix_spawn_file_actions_init(&Actions);
     posix_spawn_file_actions_adddup2(&Actions, Pipe[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&Actions, Pipe[0]);
+    posix_spawn_file_actions_addclose(&Actions, Pipe[1]);
     posix_spawn_file_actions_addopen(&Actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    timespec Start{};
-    clock_gettime(CLOCK_MONOTONIC, &Start);
+    const long long Start = NowNs();
     pid_t Child = 0;
     const int Failed = posix_spawn(&Child, Program, &Actions, nullptr, Argv, EnvP.data());
     posix_spawn_file_actions_destroy(&Actions);
     close(Pipe[1]);
     if (Failed != 0) {
         close(Pipe[0]);
-        return -1;
+        return Result;
     }
     std::string Output;
     char Buffer[256];
@@ -183,127 +275,263 @@ double FirstFrame(const std::string& Dir, const std::string& ConfigHome) {
     close(Pipe[0]);
     int Status = 0;
     waitpid(Child, &Status, 0);
-    long long Stamp = 0;
-    if (std::sscanf(Output.c_str(), "first-frame-ns %lld", &Stamp) != 1)
-        return -1;
-    const long long Begin = static_cast<long long>(Start.tv_sec) * 1'000'000'000LL + Start.tv_nsec;
-    return static_cast<double>(Stamp - Begin) / 1e9;
+    const long long End = NowNs();
+    if (const long long Frame = Stamp(Output, "first-frame-ns "); Frame > 0)
+        Result.FirstFrame = static_cast<double>(Frame - Start) / 1e6;
+    if (const long long Command = Stamp(Output, "exit-command-ns "); Command > 0)
+        Result.Exit = static_cast<double>(End - Command) / 1e6;
+    Result.PeakKiB = static_cast<double>(Stamp(Output, "peak-rss-kib "));
+    Result.FrameKiB = static_cast<double>(Stamp(Output, "\nrss-kib "));
+    return Result;
 }
 
-// Average time of painting the visible rows of the view, `Rounds` times.
-double PaintScreenful(CMyListView& View, int Rounds) {
-    QImage Target(View.viewport()->size(), QImage::Format_ARGB32_Premultiplied);
-    View.viewport()->render(&Target); // warm caches
-    const auto Start = Clock::now();
-    for (int R = 0; R < Rounds; ++R)
-        View.viewport()->render(&Target);
-    return Seconds(Clock::now() - Start) / Rounds;
+// Processes events until `Widget` has been painted (once more), and returns the time from
+// `Start` to then.
+double UntilPainted(QWidget* Widget, Clock::time_point Start) {
+    struct CPaintSeen : QObject {
+        bool Seen = false;
+        bool eventFilter(QObject*, QEvent* Event) override {
+            if (Event->type() == QEvent::Paint)
+                Seen = true;
+            return false;
+        }
+    } Watch;
+    Widget->installEventFilter(&Watch);
+    while (!Watch.Seen && Ms(Clock::now() - Start) < 10'000)
+        QCoreApplication::processEvents();
+    QCoreApplication::processEvents(); // the paint itself has returned by now
+    Widget->removeEventFilter(&Watch);
+    return Ms(Clock::now() - Start);
 }
 
-// Heap in use, large blocks served by mmap included.
-std::size_t HeapInUse() {
-    const struct mallinfo2 Info = mallinfo2();
-    return Info.uordblks + Info.hblkhd;
-}
-
-void ConfigureView(CMyListView& View) {
+void ShowView(CMyListView& View) {
     View.resize(640, 40 * View.MeasureItem() + View.Header()->sizeHint().height() + 24);
     View.show();
     QApplication::processEvents();
 }
 
-void RunSize(std::size_t Count, const std::string& Base) {
+void ClickHeader(CMyListView& View, int Column) {
+    QHeaderView* Header = View.Header();
+    QTest::mouseClick(Header->viewport(), Qt::LeftButton, {},
+                      QPoint(Header->sectionViewportPosition(Column) + 10, Header->height() / 2));
+}
+
+// A sort through the view, click to repainted frame, with every row or with one row selected.
+void SortFigures(CMyListView& View, std::size_t Count) {
+    const auto TimeSort = [&](bool Every) {
+        std::vector<double> Times;
+        for (int Round = 0; Round < 3; ++Round) {
+            ClickHeader(View, 3); // from another order
+            QApplication::processEvents();
+            if (Every)
+                View.selectAll();
+            else
+                View.setCurrentIndex(View.ListModel()->index(5, 0));
+            QApplication::processEvents();
+            const auto Start = Clock::now();
+            ClickHeader(View, 0);
+            Times.push_back(UntilPainted(View.viewport(), Start));
+        }
+        return Median(Times);
+    };
+    const double One = TimeSort(false);
+    const double Every = TimeSort(true);
+    const auto Rows = View.selectionModel()->selectedRows().size();
+    const bool Kept = static_cast<std::size_t>(Rows) == Count;
+    std::printf("sort by name through the view, click to repainted frame: one row selected %.1f "
+                "ms, every row selected %.1f ms (%lld rows still selected)\n",
+                One, Every, static_cast<long long>(Rows));
+    SummaryAtGoalSize(Count,
+                      "Tabrin sort by name, " + std::to_string(Count) + " rows, every row selected",
+                      Format("%.1f ms", Every), Format("one row selected %.1f ms", One),
+                      Every / One, "<= 200 ms, selection kept", Every <= 200 && Kept);
+}
+
+// Type-ahead keys on the rows sorted by name: the time from the key to the repainted frame.
+void TypeAheadFigures(CMyListView& View, std::size_t Count) {
+    ClickHeader(View, 0);
+    View.setCurrentIndex(View.ListModel()->index(0, 0));
+    QApplication::processEvents();
+    const auto Keys = [&](const char* Typed) {
+        std::vector<double> Times;
+        for (const char* Key = Typed; *Key != '\0'; ++Key) {
+            const auto Start = Clock::now();
+            QTest::keyClick(&View, *Key);
+            View.viewport()->repaint();
+            Times.push_back(Ms(Clock::now() - Start));
+        }
+        return *std::max_element(Times.begin(), Times.end());
+    };
+    const double Matching = Keys("zetaz"); // a prefix that grows, then the same key again
+    QTest::qWait(QApplication::keyboardInputInterval() + 50);
+    const double Missing = Keys("~~~~~");
+    std::printf("type-ahead, slowest key: matching %.2f ms, matching nothing %.2f ms\n", Matching,
+                Missing);
+    const double Worst = std::max(Matching, Missing);
+    SummaryAtGoalSize(
+        Count, "Tabrin type-ahead key, " + std::to_string(Count) + " rows sorted by name",
+        Format("%.2f ms", Worst), "-", -1, "<= 16 ms a key, match or not", Worst <= 16);
+}
+
+void RunSize(std::size_t Count, bool Largest, const std::string& Base, const std::string& Empty) {
     std::printf("\n== %zu files\n", Count);
     std::string Dir = Base + "/tabrin-bench-XXXXXX";
     if (mkdtemp(Dir.data()) == nullptr) {
         std::perror("mkdtemp");
         return;
     }
-    const std::string ConfigHome = Dir + "-config";
-    mkdir(ConfigHome.c_str(), 0700);
+    const std::string ConfigHome = Dir + "/config";
     const std::string Files = Dir + "/files";
+    mkdir(ConfigHome.c_str(), 0700);
     mkdir(Files.c_str(), 0755);
-
     const auto GenStart = Clock::now();
     if (!Generate(Files, Count)) {
         std::filesystem::remove_all(Dir);
         return;
     }
-    std::printf("generated in %.1f s (%s)\n", Seconds(Clock::now() - GenStart), Files.c_str());
+    std::printf("generated in %.1f s (%s)\n", Ms(Clock::now() - GenStart) / 1e3, Files.c_str());
 
-    // First frame against the bare loop, page cache warm, medians of five runs each.
-    std::size_t Entries = 0;
-    BareLoop(Files, Entries);
-    FirstFrame(Files, ConfigHome);
-    std::vector<double> Bare, Frame;
-    for (int Run = 0; Run < 5; ++Run) {
-        Bare.push_back(BareLoop(Files, Entries));
-        Frame.push_back(FirstFrame(Files, ConfigHome));
+    // First frame against both loops, page cache warm, interleaved, medians.
+    BareLoop(Files, 1);
+    Run(TABRIN_PROGRAM, Files, ConfigHome);
+    const int Runs = Count >= 1'000'000 ? 5 : 9;
+    std::vector<double> Single, Eight, Frame;
+    LoopResult Listed;
+    for (int R = 0; R < Runs; ++R) {
+        Listed = BareLoop(Files, 1);
+        Single.push_back(Listed.Time);
+        Eight.push_back(BareLoop(Files, 8).Time);
+        Frame.push_back(Run(TABRIN_PROGRAM, Files, ConfigHome).FirstFrame);
     }
-    const double BareTime = Median(Bare);
-    const double FrameTime = Median(Frame);
-    std::printf("bare readdir+statx loop, 1 thread:  %8.1f ms (%zu entries)\n", BareTime * 1e3,
-                Entries);
-    std::printf("start to first painted frame:       %8.1f ms  ratio %.2f x  (goal <= 1.2 x)\n",
-                FrameTime * 1e3, FrameTime / BareTime);
-    std::printf("listing threads: %u\n", ListingThreads(Entries));
-
-    // Memory per row: the heap the listed rows take, less the names' own bytes.
-    CFileListModel Model;
-    const std::size_t Before = HeapInUse();
-    {
-        std::vector<FileItem> Rows;
-        FillFileList(Files, Rows);
-        Model.SetRows(std::move(Rows));
+    const double S = Median(Single), E = Median(Eight), F = Median(Frame);
+    std::printf("bare loop, 1 thread %.1f ms; 8 threads %.1f ms; %zu files\n", S, E, Listed.Files);
+    std::printf("exec to first frame %.1f ms: %.2f x the 1-thread loop, %.2f x the 8-thread loop\n",
+                F, F / S, F / E);
+    const std::string Figure = "Tabrin exec to first frame, " + std::to_string(Count) + " files";
+    const std::string References =
+        Format("1-thread loop %.1f ms", S) + Format(", 8 threads %.1f ms", E);
+    if (Count < 100'000) {
+        Summary(Figure, Format("%.1f ms", F), References, F / S, "<= 1.2 x the 1-thread loop",
+                F <= 1.2 * S);
+    } else {
+        Summary(Figure, Format("%.1f ms", F), References, F / S, "<= 0.5 x the 1-thread loop",
+                F <= 0.5 * S);
+        Summary(Figure + ", against 8 threads", Format("%.1f ms", F), References, F / E,
+                "<= 1.1 x the 8-thread loop", F <= 1.1 * E);
     }
-    const std::size_t After = HeapInUse();
-    std::size_t NameBytes = 0;
-    for (const FileItem& Item : Model.Records())
-        NameBytes += Item.name.size();
-    const double PerRow = (static_cast<double>(After - Before) - static_cast<double>(NameBytes)) /
-                          static_cast<double>(Model.rowCount());
-    std::printf("memory per row beyond the name:     %8.1f bytes  (goal <= 150; record %zu bytes, "
-                "names average %.1f bytes)\n",
-                PerRow, sizeof(FileItem), static_cast<double>(NameBytes) / Model.rowCount());
 
-    // Sorting by each column, from the directory's order, through the model.
-    const std::vector<FileItem> Listed = Model.Records();
-    const char* const Headings[] = {"name", "size", "created", "last modified"};
-    const double Goals[] = {0.6, 0.3, 0.3, 0.3};
-    for (int Column = 0; Column < 4; ++Column) {
-        std::vector<double> Times;
-        for (int Run = 0; Run < 3; ++Run) {
-            Model.SetRows(Listed);
-            const auto Start = Clock::now();
-            Model.sort(Column);
-            Times.push_back(Seconds(Clock::now() - Start));
+    if (Largest) {
+        // Memory of the whole program, less its memory on an empty directory and the names.
+        std::vector<double> Peak, PeakFloor, Steady, SteadyFloor, Exit;
+        for (int R = 0; R < 3; ++R) {
+            const RunResult Full = Run(TABRIN_PROGRAM, Files, ConfigHome);
+            const RunResult Bare = Run(TABRIN_PROGRAM, Empty, ConfigHome);
+            Peak.push_back(Full.PeakKiB);
+            Steady.push_back(Full.FrameKiB);
+            PeakFloor.push_back(Bare.PeakKiB);
+            SteadyFloor.push_back(Bare.FrameKiB);
+            Exit.push_back(Run(TABRIN_PROGRAM, Files, ConfigHome, true).Exit);
         }
-        std::printf("sort by %-14s %8.1f ms%s\n", Headings[Column], Median(Times) * 1e3,
-                    Count >= 1'000'000
-                        ? (Median(Times) <= Goals[Column] ? "  (within goal)" : "  (OVER GOAL)")
-                        : "");
-    }
+        const auto PerRow = [&](double KiB, double FloorKiB) {
+            return ((KiB - FloorKiB) * 1024 - static_cast<double>(Listed.NameBytes)) /
+                   static_cast<double>(Listed.Files);
+        };
+        const double PeakPerRow = PerRow(Median(Peak), Median(PeakFloor));
+        std::printf("peak resident %.1f MiB (empty directory %.1f MiB), names %.1f bytes a row: "
+                    "%.1f bytes a row beyond the names\n",
+                    Median(Peak) / 1024, Median(PeakFloor) / 1024,
+                    static_cast<double>(Listed.NameBytes) / static_cast<double>(Listed.Files),
+                    PeakPerRow);
+        std::printf("resident at the first frame %.1f MiB (empty directory %.1f MiB): %.1f bytes a "
+                    "row beyond the names\n",
+                    Median(Steady) / 1024, Median(SteadyFloor) / 1024,
+                    PerRow(Median(Steady), Median(SteadyFloor)));
+        SummaryAtGoalSize(Count,
+                          "Tabrin peak memory while listing " + std::to_string(Count) + " files",
+                          Format("%.1f B/row", PeakPerRow), "beyond the names' bytes", -1,
+                          "<= 70 B/row", PeakPerRow <= 70);
+        const double ExitTime = Median(Exit);
+        std::printf("Exit command to the process's end %.1f ms\n", ExitTime);
+        SummaryAtGoalSize(Count, "Tabrin Exit with " + std::to_string(Count) + " rows",
+                          Format("%.1f ms", ExitTime), "-", -1, "<= 150 ms",
+                          ExitTime >= 0 && ExitTime <= 150);
 
+        {
+            CMyListView View;
+            qputenv("WINDIR", Files.c_str());
+            View.OnInitialUpdate();
+            ShowView(View);
+            SortFigures(View, Listed.Files);
+            TypeAheadFigures(View, Listed.Files);
+        }
+    }
     std::filesystem::remove_all(Dir);
-    std::filesystem::remove_all(ConfigHome);
+}
+
+// The empty directory against a plain window with a menu bar.
+void EmptyFigures(const std::string& Empty, const std::string& ConfigHome) {
+    std::printf("\n== empty directory\n");
+    std::vector<double> Ours, Plain;
+    Run(TABRIN_PROGRAM, Empty, ConfigHome);
+    Run(MENU_WINDOW_PROGRAM, Empty, ConfigHome);
+    for (int R = 0; R < 15; ++R) {
+        Ours.push_back(Run(TABRIN_PROGRAM, Empty, ConfigHome).FirstFrame);
+        Plain.push_back(Run(MENU_WINDOW_PROGRAM, Empty, ConfigHome).FirstFrame);
+    }
+    const double O = Median(Ours), P = Median(Plain);
+    std::printf("exec to first frame %.1f ms; plain window with a menu bar %.1f ms\n", O, P);
+    Summary("Tabrin exec to first frame, empty directory", Format("%.1f ms", O),
+            Format("window with a menu bar %.1f ms", P), O / P, "<= 1.1 x", O <= 1.1 * P);
+}
+
+// Average time of painting the visible rows, `Rounds` times.
+double PaintTime(QWidget* Target, int Rounds, const std::function<void(QPaintDevice&)>& Paint) {
+    QImage Image(Target->size(), QImage::Format_ARGB32_Premultiplied);
+    Paint(Image); // warm caches
+    const auto Start = Clock::now();
+    for (int R = 0; R < Rounds; ++R)
+        Paint(Image);
+    return Ms(Clock::now() - Start) / Rounds;
+}
+
+// The same 40 rows painted with QFontMetrics::elidedText: each cell shaped once.
+void PaintElided(CMyListView& View, QPaintDevice& Device) {
+    QPainter Painter(&Device);
+    Painter.setFont(View.font());
+    Painter.fillRect(QRect(QPoint(0, 0), View.viewport()->size()), View.palette().base());
+    const QFontMetrics Metrics(View.font());
+    const RowColumns Columns = View.Columns();
+    const int First = View.FirstVisibleRow();
+    for (int Row = First; Row < First + 40 && Row < View.ListModel()->rowCount(); ++Row) {
+        const QRect R = View.RowRect(Row);
+        int Left = R.left();
+        for (int C = 0; C < 4; ++C) {
+            const int Width = Columns[static_cast<std::size_t>(C)].width;
+            const QString Text = View.ListModel()->data(View.ListModel()->index(Row, C)).toString();
+            Painter.drawText(QRect(Left + 2, R.top(), Width - 4, R.height()),
+                             Qt::AlignVCenter | Qt::AlignLeft,
+                             Metrics.elidedText(Text, Qt::ElideRight, Width - 8));
+            Left += Width;
+        }
+    }
 }
 
 void PaintFigures(std::size_t Large) {
-    std::printf("\n== painting one screenful (40 rows x 4 cells)\n");
+    std::printf("\n== painting 40 rows x 4 cells, names of 200-255 bytes\n");
     for (const std::size_t Count : {std::size_t{1000}, Large}) {
         CMyListView View;
         View.OnInitialUpdate(); // columns; the rows are replaced below
-        View.ListModel()->SetRows(MakeRows(Count));
-        ConfigureView(View);
-        // The same rows at both sizes (the generator is seeded alike), so that only the row count
-        // differs.
+        View.ListModel()->SetRows(MakeRows(Count, true));
+        ShowView(View);
         View.verticalScrollBar()->setValue(500);
-        const double Wide = PaintScreenful(View, 200);
-        for (int C = 0; C < 4; ++C)
-            View.Header()->resizeSection(C, 60);
-        const double Narrow = PaintScreenful(View, 200);
-        std::printf("%8zu rows: wide columns %.3f ms, narrow columns %.3f ms\n", Count, Wide * 1e3,
-                    Narrow * 1e3);
+        const double Ours = PaintTime(
+            View.viewport(), 100, [&](QPaintDevice& Device) { View.viewport()->render(&Device); });
+        const double Elided = PaintTime(View.viewport(), 100,
+                                        [&](QPaintDevice& Device) { PaintElided(View, Device); });
+        std::printf("%8zu rows: %.2f ms; with elidedText %.2f ms\n", Count, Ours, Elided);
+        Summary("Tabrin 40 rows painted, 200-255-byte names, " + std::to_string(Count) + " rows",
+                Format("%.2f ms", Ours), Format("elidedText %.2f ms", Elided), Ours / Elided,
+                "<= 5 ms", Ours <= 5);
     }
 }
 
@@ -318,18 +546,29 @@ int main(int argc, char* argv[]) {
         char* End = nullptr;
         const unsigned long long Value = std::strtoull(argv[I], &End, 10);
         if (End == argv[I] || *End != '\0' || Value == 0) {
-            std::fprintf(stderr, "Usage: %s [ROWS...]   (default 100000)\n", argv[0]);
+            std::fprintf(stderr, "Usage: %s [ROWS...]   (default 10000 100000 1000000)\n", argv[0]);
             return 2;
         }
         Sizes.push_back(Value);
     }
     if (Sizes.empty())
-        Sizes.push_back(100'000);
+        Sizes = {10'000, 100'000, 1'000'000};
+    const std::size_t Largest = *std::max_element(Sizes.begin(), Sizes.end());
     const std::string Base = std::filesystem::temp_directory_path().string();
     std::printf("tabrin_bench: %u hardware threads, directories under %s\n",
                 std::thread::hardware_concurrency(), Base.c_str());
+
+    std::string Scratch = Base + "/tabrin-bench-XXXXXX";
+    if (mkdtemp(Scratch.data()) == nullptr) {
+        std::perror("mkdtemp");
+        return 1;
+    }
+    const std::string Empty = Scratch + "/empty";
+    mkdir(Empty.c_str(), 0755);
+    EmptyFigures(Empty, Scratch);
     for (const std::size_t Count : Sizes)
-        RunSize(Count, Base);
-    PaintFigures(*std::max_element(Sizes.begin(), Sizes.end()));
+        RunSize(Count, Count == Largest, Base, Empty);
+    PaintFigures(Largest);
+    std::filesystem::remove_all(Scratch);
     return 0;
 }

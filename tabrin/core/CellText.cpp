@@ -44,7 +44,7 @@ std::string FormatFileSize(std::uint64_t Size) {
 std::string CellText(const FileItem& Item, int Column) {
     switch (Column) {
     case 0:
-        return Item.name;
+        return std::string(Item.name);
     case 1:
         return FormatFileSize(Item.size);
     case 2:
@@ -106,10 +106,10 @@ std::u16string DecodeName(std::string_view Bytes) {
 
 ShortenedText ShortenCellText(std::u16string_view Text, int ColumnWidth,
                               const std::function<int(std::size_t)>& PrefixWidth) {
+    if (Text.empty())
+        return ShortenedText{0, false};
     // Clamped, so that no width can overflow the subtraction.
     const int Limit = std::max(ColumnWidth, INT_MIN + 8) - 8;
-    if (Text.empty() || PrefixWidth(Text.size()) <= Limit)
-        return ShortenedText{Text.size(), false};
 
     // Character boundaries: a surrogate pair is one character.
     std::vector<std::size_t> Ends;
@@ -117,20 +117,33 @@ ShortenedText ShortenCellText(std::u16string_view Text, int ColumnWidth,
     for (std::size_t I = 1; I <= Text.size(); ++I)
         if (I == Text.size() || !IsLowSurrogate(Text[I]))
             Ends.push_back(I);
+    const std::size_t Characters = Ends.size();
+    const auto Fits = [&](std::size_t Count) { return PrefixWidth(Ends[Count - 1]) <= Limit; };
 
-    // The full text does not fit; find the longest prefix of whole characters that does.
-    // Lo counts characters known to fit (0 always "fits": the loop stops at an empty text).
+    // Lo counts characters known to fit (0 always "fits": the rule stops at an empty text), Hi
+    // the most that may still fit. Probing prefixes of growing length first keeps every
+    // measurement short when only a small part of a long text fits.
     std::size_t Lo = 0;
-    std::size_t Hi = Ends.size() - 1; // the longest prefix that may still fit
+    std::size_t Hi = Characters;
+    for (std::size_t Probe = std::min<std::size_t>(Characters, 32);; Probe *= 2) {
+        Probe = std::min(Probe, Characters);
+        if (!Fits(Probe)) {
+            Hi = Probe - 1;
+            break;
+        }
+        Lo = Probe;
+        if (Probe == Characters)
+            return ShortenedText{Text.size(), false};
+    }
     while (Lo < Hi) {
         const std::size_t Mid = Lo + (Hi - Lo + 1) / 2;
-        if (PrefixWidth(Ends[Mid - 1]) <= Limit)
+        if (Fits(Mid))
             Lo = Mid;
         else
             Hi = Mid - 1;
     }
-    const std::size_t Characters = Lo > 0 ? Lo - 1 : 0;
-    return ShortenedText{Characters > 0 ? Ends[Characters - 1] : 0, true};
+    const std::size_t Kept = Lo > 0 ? Lo - 1 : 0;
+    return ShortenedText{Kept > 0 ? Ends[Kept - 1] : 0, true};
 }
 
 std::u16string ApplyShortening(std::u16string_view Text, ShortenedText How) {

@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -17,8 +18,13 @@ std::string ListedDirectory();
 // made (no memory, or `MaxRows` reached). An entry that vanishes while it is being looked at is
 // left out. Returns 0, or the errno that kept the directory from being read at all (then no
 // row is added) or from being read to its end (then the rows read before it are kept).
-int FillFileList(const std::string& Directory, std::vector<FileItem>& Rows,
-                 std::size_t MaxRows = INT_MAX);
+int FillFileList(const std::string& Directory, FileRows& Rows, std::size_t MaxRows = INT_MAX);
+
+// The same, with room for `Expected` more records made at first instead of as many as the
+// directory's size allows; a listing that outgrows it goes on by growing the array. For tests.
+inline constexpr std::size_t UnknownEntries = SIZE_MAX;
+int FillFileList(const std::string& Directory, FileRows& Rows, std::size_t MaxRows,
+                 std::size_t Expected);
 
 // How many threads look at the entries of a directory of `Entries` entries.
 unsigned ListingThreads(std::size_t Entries);

@@ -159,7 +159,11 @@ void SortNames(std::vector<NameKey>& Keys) {
 
 } // namespace
 
-int CompareNames(const std::string& A, const std::string& B) {
+std::uint64_t NamePrefixKey(std::string_view Name) {
+    return NameChunk(Name.data(), Name.size(), 0);
+}
+
+int CompareNames(std::string_view A, std::string_view B) {
     const std::size_t Common = std::min(A.size(), B.size());
     for (std::size_t I = 0; I < Common; ++I) {
         const unsigned char X = Fold[static_cast<unsigned char>(A[I])];
@@ -206,7 +210,7 @@ std::vector<std::uint32_t> SortRowOrder(const std::vector<FileItem>& Records,
         std::vector<NameKey> Keys(Order.size());
         ForParts(Order.size(), 65536, [&](std::size_t Begin, std::size_t End) {
             for (std::size_t I = Begin; I < End; ++I) {
-                const std::string& Name = Records[Order[I]].name;
+                const std::string_view Name = Records[Order[I]].name;
                 Keys[I] =
                     NameKey{NameChunk(Name.data(), Name.size(), 0), Name.data(),
                             static_cast<std::uint32_t>(Name.size()), static_cast<std::uint32_t>(I)};

@@ -3,11 +3,16 @@
 #include "FileItem.h"
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 // Compares two names byte by byte, 'A' to 'Z' folded to 'a' to 'z' and every byte taken as
 // unsigned; a name that ends first is the smaller. Returns -1, 0 or +1.
-int CompareNames(const std::string& A, const std::string& B);
+int CompareNames(std::string_view A, std::string_view B);
+
+// The first eight bytes of a name with 'A' to 'Z' folded, the first byte in the highest bits and
+// zeros past the end: integers in this form order as the folded names' beginnings do.
+std::uint64_t NamePrefixKey(std::string_view Name);
 
 // The order of two rows by a column (0 name, 1 size, 2 created, 3 modified): -1 puts `A`
 // first, 0 means equal, +1 puts `B` first. An unknown time comes before every known one.

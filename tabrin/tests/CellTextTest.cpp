@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <clocale>
 #include <cstdlib>
@@ -175,8 +176,9 @@ std::u16string ShortenOneByOne(std::u16string Text, int Width,
 
 TEST(ShortenCellText, AgreesWithMeasuringAfterEveryDroppedCharacter) {
     std::mt19937 Random(7);
-    for (int Round = 0; Round < 2000; ++Round) {
-        const std::size_t Length = Random() % 40;
+    for (int Round = 0; Round < 4000; ++Round) {
+        // Short texts, and long ones where only a part is measured.
+        const std::size_t Length = Round % 2 == 0 ? Random() % 40 : Random() % 300;
         std::u16string Text(Length, u'x');
         std::vector<int> Widths(Length + 1, 0);
         for (std::size_t I = 1; I <= Length; ++I)
@@ -185,6 +187,29 @@ TEST(ShortenCellText, AgreesWithMeasuringAfterEveryDroppedCharacter) {
         const int Column = static_cast<int>(Random() % 300) - 10;
         ASSERT_EQ(Shorten(Text, Column, Width), ShortenOneByOne(Text, Column, Width))
             << "round " << Round;
+    }
+}
+
+TEST(ShortenCellText, MeasuresOnlyPrefixesNearTheLengthThatFits) {
+    struct Case {
+        std::size_t Length;
+        int Width;
+        std::size_t LongestMeasured; // at most
+    };
+    // Ten pixels a unit: a column of 108 pixels fits ten units.
+    const Case Cases[] = {
+        {255, 108, 32}, {255, 408, 64}, {255, 2000, 255}, {20, 108, 20}, {255, 0, 32},
+    };
+    for (const Case& C : Cases) {
+        const std::u16string Text(C.Length, u'x');
+        std::size_t Longest = 0;
+        const auto Width = [&](std::size_t Units) {
+            Longest = std::max(Longest, Units);
+            return FixedWidth(Units);
+        };
+        const ShortenedText How = ShortenCellText(Text, C.Width, Width);
+        EXPECT_LE(Longest, C.LongestMeasured) << C.Length << " units, width " << C.Width;
+        EXPECT_EQ(ApplyShortening(Text, How), ShortenOneByOne(Text, C.Width, FixedWidth));
     }
 }
 

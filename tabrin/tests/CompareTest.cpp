@@ -7,8 +7,8 @@
 
 namespace {
 
-FileItem Named(std::string Name) {
-    return FileItem{std::move(Name), 0, {}, {}};
+FileItem Named(std::string_view Name) {
+    return FileItem{Name, 0, {}, {}};
 }
 
 TEST(CompareFileItems, NamesFoldOnlyAsciiLettersAndCompareBytesUnsigned) {
@@ -71,11 +71,11 @@ TEST(CompareFileItems, TimesOrderUnknownFirstThenPastToFuture) {
 }
 
 // Rows with few distinct keys, so that ties are common, and names that share long prefixes.
-std::vector<FileItem> RandomRows(std::size_t Count, unsigned Seed) {
+FileRows RandomRows(std::size_t Count, unsigned Seed) {
     std::mt19937 Random(Seed);
     const char* const Stems[] = {"report",   "Report",   "REPORT_",         "rep", "a", "",
                                  "\xC3\xA9", "abcdefgh", "ABCDEFGHabcdefgh"};
-    std::vector<FileItem> Rows;
+    FileRows Rows;
     for (std::size_t I = 0; I < Count; ++I) {
         std::string Name = Stems[Random() % std::size(Stems)];
         if (Random() % 4 != 0) // names of exactly 8 and 16 bytes too
@@ -95,7 +95,8 @@ std::vector<FileItem> RandomRows(std::size_t Count, unsigned Seed) {
 TEST(SortFileItems, EqualsAStableSortByCompareFileItems) {
     // 70,000 rows take the several-thread path with an odd number of chunks.
     for (const std::size_t Count : {0u, 1u, 2u, 300u, 70'000u}) {
-        const std::vector<FileItem> Original = RandomRows(Count, static_cast<unsigned>(Count));
+        const FileRows Named = RandomRows(Count, static_cast<unsigned>(Count));
+        const std::vector<FileItem>& Original = Named.Items();
         for (int Column = 0; Column < 4; ++Column) {
             // Start from an order left by another column, as a second click does.
             std::vector<FileItem> Start = Original;

@@ -43,10 +43,10 @@ std::vector<std::string> DirectoryOrder(const std::string& Path) {
     return Names;
 }
 
-std::vector<std::string> NamesOf(const std::vector<FileItem>& Rows) {
+std::vector<std::string> NamesOf(const FileRows& Rows) {
     std::vector<std::string> Names;
     for (const FileItem& Row : Rows)
-        Names.push_back(Row.name);
+        Names.emplace_back(Row.name);
     return Names;
 }
 
@@ -71,7 +71,7 @@ protected:
 };
 
 TEST_F(FillFileListFixture, ListsEveryEntryButDirectoriesWithItsOwnData) {
-    std::vector<FileItem> Rows;
+    FileRows Rows;
     ASSERT_EQ(FillFileList(Dir.Path(), Rows), 0);
 
     std::vector<std::string> Expected;
@@ -83,7 +83,7 @@ TEST_F(FillFileListFixture, ListsEveryEntryButDirectoriesWithItsOwnData) {
 
     std::map<std::string, FileItem> ByName;
     for (const FileItem& Row : Rows)
-        ByName[Row.name] = Row;
+        ByName[std::string(Row.name)] = Row;
     EXPECT_EQ(ByName.at("big").size, 5'368'709'120ULL);
     EXPECT_EQ(ByName.at("plain.txt").size, 5u);
     EXPECT_EQ(ByName.at("plain.txt").modified, FileTimeFromUnix(1'000'000'000, 0));
@@ -95,9 +95,9 @@ TEST_F(FillFileListFixture, ListsEveryEntryButDirectoriesWithItsOwnData) {
 }
 
 TEST_F(FillFileListFixture, StopsCleanlyWhenNoFurtherRowIsTaken) {
-    std::vector<FileItem> All;
+    FileRows All;
     ASSERT_EQ(FillFileList(Dir.Path(), All), 0);
-    std::vector<FileItem> Rows;
+    FileRows Rows;
     ASSERT_EQ(FillFileList(Dir.Path(), Rows, 3), 0);
     const std::vector<std::string> AllNames = NamesOf(All);
     EXPECT_EQ(NamesOf(Rows), std::vector<std::string>(AllNames.begin(), AllNames.begin() + 3));
@@ -108,7 +108,7 @@ TEST(FillFileList, EmptyListsForDirectoriesWithoutFilesOrUnreadable) {
     ASSERT_EQ(mkdir((Dir / "only-dirs").c_str(), 0755), 0);
     ASSERT_EQ(mkdir((Dir / "only-dirs/one").c_str(), 0755), 0);
     ASSERT_EQ(mkdir((Dir / "only-dirs/.two").c_str(), 0755), 0);
-    std::vector<FileItem> Rows;
+    FileRows Rows;
     EXPECT_EQ(FillFileList(Dir / "only-dirs", Rows), 0);
     EXPECT_TRUE(Rows.empty());
 
@@ -136,7 +136,7 @@ TEST(FillFileList, AReadErrorIsToldApartFromTheEnd) {
     kill(Child, SIGKILL);
     siginfo_t Info{};
     waitid(P_PID, static_cast<id_t>(Child), &Info, WEXITED | WNOWAIT);
-    std::vector<FileItem> Rows;
+    FileRows Rows;
     const int Error = FillFileList("/proc/" + std::to_string(Child) + "/net", Rows);
     waitpid(Child, nullptr, 0);
     if (Error == ENOENT || Error == EACCES)
@@ -158,15 +158,33 @@ TEST(FillFileList, KeepsTheDirectoryOrderAcrossThreads) {
             ASSERT_EQ(mkdir((Dir / std::string("d").append(Number)).c_str(), 0755), 0);
         }
     }
-    std::vector<FileItem> Rows;
-    ASSERT_EQ(FillFileList(Dir.Path(), Rows), 0);
     std::vector<std::string> Expected;
     for (const std::string& Name : DirectoryOrder(Dir.Path()))
         if (Name[0] == 'f')
             Expected.push_back(Name);
-    EXPECT_EQ(NamesOf(Rows), Expected);
-    for (const FileItem& Row : Rows)
-        ASSERT_EQ(std::to_string(Row.size), Row.name.substr(1));
+    // Room made for every entry at first, for none, and for a part, so that the listing grows
+    // its records after some were looked at already.
+    for (const std::size_t Room : {UnknownEntries, std::size_t{0}, std::size_t{2500}}) {
+        FileRows Rows;
+        ASSERT_EQ(FillFileList(Dir.Path(), Rows, INT_MAX, Room), 0);
+        EXPECT_EQ(NamesOf(Rows), Expected) << Room;
+        for (const FileItem& Row : Rows)
+            ASSERT_EQ(std::to_string(Row.size), Row.name.substr(1)) << Room;
+    }
+}
+
+TEST_F(FillFileListFixture, AppendsToRowsAlreadyThereAndKeepsTheirNames) {
+    FileRows Rows;
+    ASSERT_EQ(FillFileList(Dir.Path(), Rows), 0);
+    const std::vector<std::string> Once = NamesOf(Rows);
+    ASSERT_EQ(FillFileList(Dir.Path(), Rows), 0);
+    std::vector<std::string> Twice = Once;
+    Twice.insert(Twice.end(), Once.begin(), Once.end());
+    EXPECT_EQ(NamesOf(Rows), Twice);
+    // A limit counts the rows already there.
+    ASSERT_EQ(FillFileList(Dir.Path(), Rows, Rows.size() + 2), 0);
+    EXPECT_EQ(Rows.size(), Twice.size() + 2);
+    EXPECT_EQ(Rows[Twice.size() + 1].name, Once[1]);
 }
 
 TEST(ListedDirectory, WindirWhenItNamesADirectoryOtherwiseEtc) {

@@ -213,9 +213,9 @@ TEST_F(ListViewAccessibleTest, CellsShowTheRowsNowInTheirPlaceAfterASortAndANewL
 
 TEST_F(ListViewAccessibleTest,
        SelectedRowsAreCountedOnceAndALargeChangeIsReportedForTheRowsOnScreen) {
-    std::vector<FileItem> Many(200);
-    for (std::size_t I = 0; I < Many.size(); ++I)
-        Many[I].name = "file" + std::to_string(I);
+    FileRows Many;
+    for (std::size_t I = 0; I < 200; ++I)
+        Many.push_back(FileItem{"file" + std::to_string(I), 0, {}, {}});
     View()->ListModel()->SetRows(std::move(Many));
     CAccessibleEvents Events;
 

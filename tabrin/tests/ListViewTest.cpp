@@ -7,6 +7,8 @@
 #include <QTextDocumentFragment>
 #include <QToolTip>
 
+#include <clocale>
+
 namespace {
 
 class ListViewTest : public ShellFixture {
@@ -219,6 +221,157 @@ TEST_F(ListViewTest, TypingTheFirstLettersOfANameMovesToIt) {
     EXPECT_EQ(Names()[View()->currentIndex().row()], QStringLiteral("banana.txt"));
     QTest::keyClick(View(), Qt::Key_Home);
     EXPECT_EQ(View()->currentIndex().row(), 0);
+}
+
+TEST_F(ListViewTest, EveryRowSelectedStaysSelectedThroughASort) {
+    ClickHeader(0);
+    View()->setFocus();
+    ClickRow(2); // Apple.txt is current
+    QTest::keyClick(View(), Qt::Key_A, Qt::ControlModifier);
+    ASSERT_EQ(View()->selectionModel()->selectedRows().size(), 5);
+    ClickHeader(1);
+    EXPECT_EQ(View()->selectionModel()->selectedRows().size(), 5);
+    EXPECT_EQ(Names()[View()->currentIndex().row()], QStringLiteral("Apple.txt"));
+    // Then every row but one: the gap follows its file.
+    ClickRow(RowOf(QStringLiteral("cherry")), Qt::ControlModifier);
+    ClickHeader(0);
+    QStringList Selected;
+    for (const QModelIndex& Index : View()->selectionModel()->selectedRows())
+        Selected << Names()[Index.row()];
+    Selected.sort();
+    EXPECT_EQ(Selected, (QStringList{".hidden", "Apple.txt", "a&b", "banana.txt"}));
+}
+
+TEST_F(ListViewTest, TypeAheadGrowsAPrefixStepsWithTheSameKeyAndWraps) {
+    WriteFile(Home / "listed/cherry-pie", "");
+    WriteFile(Home / "listed/Cheese", "");
+    App->OnFileNew();
+    ClickHeader(0); // .hidden a&b Apple.txt banana.txt Cheese cherry cherry-pie
+    View()->setFocus();
+    // Keys typed as one step continue the search; a new search waits out the interval.
+    const int Saved = QApplication::keyboardInputInterval();
+    const auto Type = [&](const QString& Keys, bool NewSearch) {
+        for (qsizetype I = 0; I < Keys.size(); ++I) {
+            const bool Wait = NewSearch && I == 0;
+            QApplication::setKeyboardInputInterval(Wait ? 0 : 10'000);
+            if (Wait)
+                QTest::qWait(5);
+            QTest::keyClicks(View(), Keys.mid(I, 1));
+        }
+        return Names()[View()->currentIndex().row()];
+    };
+    struct Step {
+        const char* Keys;
+        bool NewSearch;
+        const char* Current;
+    };
+    const Step Steps[] = {
+        {"b", true, "banana.txt"},  {"c", true, "Cheese"}, // a new search skips the current row
+        {"herry", false, "cherry"}, {"-", false, "cherry-pie"},
+        {"x", false, "cherry-pie"}, // nothing starts so: the current row stays
+        {"c", true, "Cheese"},      {"c", false, "cherry"}, // the same key again: the next one
+        {"c", false, "cherry-pie"}, {"c", false, "Cheese"}, // and round from the top
+        {"A", true, "a&b"},         {"P", false, "Apple.txt"},
+    };
+    for (const Step& S : Steps)
+        EXPECT_EQ(Type(QString::fromLatin1(S.Keys), S.NewSearch), QString::fromLatin1(S.Current))
+            << S.Keys;
+    QApplication::setKeyboardInputInterval(Saved);
+}
+
+TEST(FileListModel, FindsNamePrefixesAsTheShownTextsStartWithThem) {
+    const std::string Old = std::setlocale(LC_CTYPE, nullptr);
+    ASSERT_NE(std::setlocale(LC_CTYPE, "C.UTF-8"), nullptr);
+    const char* const Names[] = {"report.txt",
+                                 "Report_2",
+                                 "REPORTS",
+                                 "rep",
+                                 "\xC3\xA9"
+                                 "cole",
+                                 "\xC3\x89"
+                                 "COLE",
+                                 "caf\xC3\xA9",
+                                 "CAF\xC3\x89 au lait",
+                                 "\xE2\x84\xAA"
+                                 "elvin", // the Kelvin sign folds to k
+                                 "kilo",
+                                 "\xC5\xBFtop", // long s folds to s
+                                 "stop",
+                                 "bad\xFF\xFEname",
+                                 "bad",
+                                 "abcdefghij",
+                                 "ABCDEFGHIK",
+                                 "abcdefgh",
+                                 "[x]",
+                                 "_u",
+                                 "a"};
+    FileRows Rows;
+    for (const char* Name : Names)
+        Rows.push_back(FileItem{Name, 0, {}, {}});
+    CFileListModel Model;
+    for (int C = 0; C < 4; ++C)
+        Model.InsertColumn(C, QStringLiteral("c"), 0);
+    Model.SetRows(std::move(Rows));
+    Model.sort(0);
+    const int Count = Model.rowCount();
+
+    // Every prefix of every shown name, in other cases too, and prefixes found nowhere.
+    QStringList Prefixes{QStringLiteral("zz"),         QStringLiteral("\u00E9COLE!"),
+                         QStringLiteral("\uFFFD"),     QStringLiteral("bad\uFFFD\uFFFDn"),
+                         QStringLiteral("\U0001F4C1"), QStringLiteral("abcdefghi"),
+                         QStringLiteral("ABCDEFGHIJ"), QStringLiteral("abcdefghijk")};
+    for (int Row = 0; Row < Count; ++Row) {
+        const QString Shown = Model.data(Model.index(Row, 0)).toString();
+        for (qsizetype Length = 1; Length <= Shown.size(); ++Length)
+            Prefixes << Shown.left(Length) << Shown.left(Length).toUpper()
+                     << Shown.left(Length).toLower();
+    }
+    for (const QString& Prefix : Prefixes)
+        for (int Start = 0; Start < Count; ++Start) {
+            int Expected = -1;
+            for (int Step = 0; Step < Count && Expected < 0; ++Step) {
+                const int Row = (Start + Step) % Count;
+                if (Model.data(Model.index(Row, 0))
+                        .toString()
+                        .startsWith(Prefix, Qt::CaseInsensitive))
+                    Expected = Row;
+            }
+            ASSERT_EQ(Model.FindNamePrefix(Prefix, Start), Expected)
+                << Prefix.toStdString() << " from row " << Start;
+        }
+    std::setlocale(LC_CTYPE, Old.c_str());
+}
+
+TEST(CMyListView, TakesTheEarlyListingOnlyOnceAndOnlyForItsDirectory) {
+    CTempDir Home;
+    for (const char* Dir : {"first", "second"}) {
+        ASSERT_EQ(mkdir((Home / Dir).c_str(), 0755), 0);
+        WriteFile(Home / (std::string(Dir) + "/" + Dir + "-file"), "");
+    }
+    const auto Listed = [](const CMyListView& View) {
+        QStringList Result;
+        for (int Row = 0; Row < View.ListModel()->rowCount(); ++Row)
+            Result << View.ListModel()->data(View.ListModel()->index(Row, 0)).toString();
+        Result.sort();
+        return Result;
+    };
+    setenv("WINDIR", (Home / "first").c_str(), 1);
+    CMyListView::StartEarlyListing();
+    {
+        CMyListView View;
+        setenv("WINDIR", (Home / "second").c_str(), 1);
+        View.OnInitialUpdate();
+        EXPECT_EQ(Listed(View), QStringList{QStringLiteral("second-file")});
+    }
+    setenv("WINDIR", (Home / "first").c_str(), 1);
+    CMyListView::StartEarlyListing();
+    CMyListView View;
+    View.OnInitialUpdate();
+    EXPECT_EQ(Listed(View), QStringList{QStringLiteral("first-file")});
+    WriteFile(Home / "first/later", "");
+    View.OnInitialUpdate(); // lists anew
+    EXPECT_EQ(Listed(View), (QStringList{QStringLiteral("first-file"), QStringLiteral("later")}));
+    unsetenv("WINDIR");
 }
 
 TEST_F(ListViewTest, ModelPassesQtsModelChecks) {

@@ -34,11 +34,12 @@ int main(int argc, char* argv[]) {
         Column = Text[0] - '0';
     }
 
-    std::vector<FileItem> Rows;
-    if (const int Error = FillFileList(argv[2], Rows); Error != 0) {
+    FileRows Listed;
+    if (const int Error = FillFileList(argv[2], Listed); Error != 0) {
         std::fprintf(stderr, "tabrin-probe: %s: %s\n", argv[2], std::strerror(Error));
         return 1;
     }
+    std::vector<FileItem> Rows = Listed.Items();
     if (Column >= 0)
         SortFileItems(Rows, Column);
 
