@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyleOptionHeader>
 #include <QToolTip>
 
 #include <algorithm>
@@ -44,6 +45,26 @@ std::u16string DisplayText(const FileItem& Item, int Column) {
     const std::string Ascii = CellText(Item, Column);
     return std::u16string(Ascii.begin(), Ascii.end());
 }
+
+// The column headings. A section is as tall as its heading in the header's own font, the font it
+// is drawn in: QHeaderView measures it in bold to make room for highlighted sections, which this
+// header never shows, and loading the bold font costs the first frame most of a millisecond.
+class CHeadingsHeader : public QHeaderView {
+public:
+    using QHeaderView::QHeaderView;
+
+protected:
+    QSize sectionSizeFromContents(int Section) const override {
+        ensurePolished();
+        QStyleOptionHeader Option;
+        initStyleOption(&Option);
+        Option.section = Section;
+        Option.text = model()->headerData(Section, orientation(), Qt::DisplayRole).toString();
+        if (isSortIndicatorShown())
+            Option.sortIndicator = QStyleOptionHeader::SortDown;
+        return style()->sizeFromContents(QStyle::CT_HeaderSection, &Option, QSize(), this);
+    }
+};
 
 // Drawing a row on a QPainter: the palette gives the colours, the painter's font the widths.
 class CQtRowSurface : public RowSurface {
@@ -112,7 +133,7 @@ private:
 
 CMyListView::CMyListView(QWidget* Parent)
     : QAbstractItemView(Parent), m_Model(new CFileListModel(this)),
-      m_Header(new QHeaderView(Qt::Horizontal, this)) {
+      m_Header(new CHeadingsHeader(Qt::Horizontal, this)) {
     InstallListViewAccessible();
     setModel(m_Model);
     setSelectionMode(ExtendedSelection);

@@ -4,6 +4,7 @@
 #include "CellText.h"
 #include "MainFrame.h"
 #include "MyListView.h"
+#include "PrintSetup.h"
 #include "Resource.h"
 
 #include <QApplication>
@@ -11,13 +12,12 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLibrary>
 #include <QMessageBox>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QPushButton>
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <cstdio>
 
 #include <sys/stat.h>
 
@@ -48,19 +48,33 @@ public:
         Box.setInformativeText(Reason);
         Box.exec();
     }
-    // The printer dialog serves as the setup: it chooses the printer and its properties, and
-    // works without a print server too (Qt's page setup dialog needs a native printer).
-    void PrintSetup(QWidget* Parent, QPrinter& Printer) override {
-        QPrintDialog Dialog(&Printer, Parent);
-        Dialog.setWindowTitle(QStringLiteral("Print Setup"));
-        Dialog.setOptions(QAbstractPrintDialog::PrintToFile |
-                          QAbstractPrintDialog::PrintShowPageSize);
-        // It only sets the printer up: its accepting button prints nothing.
-        for (QPushButton* Button : Dialog.findChildren<QPushButton*>())
-            if (Button->text().remove(QLatin1Char('&')) == QStringLiteral("Print"))
-                Button->setText(QStringLiteral("OK"));
-        Dialog.exec();
+    void PrintSetup(QWidget* Parent) override {
+        if (!m_PrintSetup)
+            m_PrintSetup = LoadPrintSetup();
+        if (m_PrintSetup)
+            m_PrintSetup->Run(Parent);
     }
+
+private:
+    // The module sits beside the program in the build tree, and in its own folder of the
+    // library directory once installed. It stays loaded.
+    static std::unique_ptr<CPrintSetup> LoadPrintSetup() {
+        const QString Here = QCoreApplication::applicationDirPath();
+        QString Problem;
+        for (const QString& Folder : {Here, Here + QStringLiteral("/" TABRIN_MODULE_DIR)}) {
+            QLibrary Module(Folder + QStringLiteral("/tabrin-print.so"));
+            Module.setLoadHints(QLibrary::PreventUnloadHint);
+            if (const auto Make =
+                    reinterpret_cast<CPrintSetup* (*)()>(Module.resolve("TabrinMakePrintSetup")))
+                return std::unique_ptr<CPrintSetup>(Make());
+            Problem = Module.errorString();
+        }
+        std::fprintf(stderr, "tabrin: %s; Print Setup is not available\n",
+                     Problem.toLocal8Bit().constData());
+        return nullptr;
+    }
+
+    std::unique_ptr<CPrintSetup> m_PrintSetup;
 };
 
 QString Why(const QByteArray& Path, const QString& Reason) {
@@ -222,9 +236,7 @@ bool CTabrinApp::DoSave(const QByteArray& Path) {
 }
 
 void CTabrinApp::OnFilePrintSetup() {
-    if (!m_Printer)
-        m_Printer = std::make_unique<QPrinter>();
-    m_Prompts->PrintSetup(m_Frame.get(), *m_Printer);
+    m_Prompts->PrintSetup(m_Frame.get());
 }
 
 void CTabrinApp::OnAppAbout() {

@@ -13,7 +13,6 @@
 #include <vector>
 
 class CMainFrame;
-class QPrinter;
 class QWidget;
 
 // What the shell asks of the user: the file dialogs, the question before a file is replaced,
@@ -26,7 +25,8 @@ public:
     virtual QString GetSaveFileName(QWidget* Parent, const QString& Suggested) = 0;
     virtual bool ConfirmReplace(QWidget* Parent, const QString& Path) = 0;
     virtual void ReportError(QWidget* Parent, const QString& Message, const QString& Reason) = 0;
-    virtual void PrintSetup(QWidget* Parent, QPrinter& Printer) = 0;
+    // Sets the printer up; the prompts keep the printer chosen.
+    virtual void PrintSetup(QWidget* Parent) = 0;
 };
 
 // The standard Qt dialogs and message boxes.
@@ -76,6 +76,5 @@ private:
     CRecentFileList m_RecentFiles;
     CTabrinDoc m_Document;
     std::unique_ptr<CMainFrame> m_Frame;
-    std::unique_ptr<QPrinter> m_Printer;
     bool m_RecentFilesProblemShown = false;
 };

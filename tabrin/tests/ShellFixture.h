@@ -42,7 +42,7 @@ public:
     void ReportError(QWidget*, const QString& Message, const QString& Reason) override {
         m_Answers.Errors.push_back(Message + QStringLiteral(" | ") + Reason);
     }
-    void PrintSetup(QWidget*, QPrinter&) override {}
+    void PrintSetup(QWidget*) override {}
 
 private:
     Answers& m_Answers;
