@@ -4,7 +4,6 @@
 #include "CellText.h"
 #include "MainFrame.h"
 #include "MyListView.h"
-#include "PrintSetup.h"
 #include "Resource.h"
 
 #include <QApplication>
@@ -50,30 +49,12 @@ public:
     }
     void PrintSetup(QWidget* Parent) override {
         if (!m_PrintSetup)
-            m_PrintSetup = LoadPrintSetup();
+            m_PrintSetup = LoadPrintSetup(QCoreApplication::applicationDirPath());
         if (m_PrintSetup)
             m_PrintSetup->Run(Parent);
     }
 
 private:
-    // The module sits beside the program in the build tree, and in its own folder of the
-    // library directory once installed. It stays loaded.
-    static std::unique_ptr<CPrintSetup> LoadPrintSetup() {
-        const QString Here = QCoreApplication::applicationDirPath();
-        QString Problem;
-        for (const QString& Folder : {Here, Here + QStringLiteral("/" TABRIN_MODULE_DIR)}) {
-            QLibrary Module(Folder + QStringLiteral("/tabrin-print.so"));
-            Module.setLoadHints(QLibrary::PreventUnloadHint);
-            if (const auto Make =
-                    reinterpret_cast<CPrintSetup* (*)()>(Module.resolve("TabrinMakePrintSetup")))
-                return std::unique_ptr<CPrintSetup>(Make());
-            Problem = Module.errorString();
-        }
-        std::fprintf(stderr, "tabrin: %s; Print Setup is not available\n",
-                     Problem.toLocal8Bit().constData());
-        return nullptr;
-    }
-
     std::unique_ptr<CPrintSetup> m_PrintSetup;
 };
 
@@ -83,6 +64,23 @@ QString Why(const QByteArray& Path, const QString& Reason) {
 }
 
 } // namespace
+
+std::unique_ptr<CPrintSetup> LoadPrintSetup(const QString& ProgramFolder) {
+    // Beside the program in the build tree; in a folder of the library directory once installed.
+    QString Problem;
+    for (const QString& Folder :
+         {ProgramFolder, ProgramFolder + QStringLiteral("/" TABRIN_MODULE_DIR)}) {
+        QLibrary Module(Folder + QStringLiteral("/tabrin-print.so"));
+        Module.setLoadHints(QLibrary::PreventUnloadHint);
+        if (const auto Make =
+                reinterpret_cast<CPrintSetup* (*)()>(Module.resolve("TabrinMakePrintSetup")))
+            return std::unique_ptr<CPrintSetup>(Make());
+        Problem = Module.errorString();
+    }
+    std::fprintf(stderr, "tabrin: %s; Print Setup is not available\n",
+                 Problem.toLocal8Bit().constData());
+    return nullptr;
+}
 
 std::unique_ptr<CShellPrompts> MakeDialogPrompts() {
     return std::make_unique<CDialogPrompts>();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CommandLine.h"
+#include "PrintSetup.h"
 #include "RecentFileList.h"
 #include "TabrinDoc.h"
 
@@ -31,6 +32,10 @@ public:
 
 // The standard Qt dialogs and message boxes.
 std::unique_ptr<CShellPrompts> MakeDialogPrompts();
+
+// Loads the Print Setup module that belongs to the program in `ProgramFolder`, once; null, with a
+// message on the standard error, when it cannot be loaded. The module stays loaded.
+std::unique_ptr<CPrintSetup> LoadPrintSetup(const QString& ProgramFolder);
 
 // The application: one document, one frame with its view, the recent-file list and the
 // commands of the shell.

@@ -14,6 +14,9 @@
 #include <QToolTip>
 #include <QWindow>
 
+#include <cstring>
+
+#include <link.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 
@@ -381,3 +384,30 @@ TEST_F(ShellTest, CommandLineOpensPrintsOrRefuses) {
 }
 
 } // namespace
+
+namespace {
+
+bool PrintSupportLoaded() {
+    bool Found = false;
+    dl_iterate_phdr(
+        [](dl_phdr_info* Info, std::size_t, void* Seen) {
+            if (std::strstr(Info->dlpi_name, "libQt6PrintSupport") != nullptr)
+                *static_cast<bool*>(Seen) = true;
+            return 0;
+        },
+        &Found);
+    return Found;
+}
+
+} // namespace
+
+// The print support library is not part of the start: Print Setup's module brings it, from the
+// program's folder, when the command is first used.
+TEST(PrintSetupModule, IsLoadedFromTheProgramsFolderOnFirstUse) {
+    EXPECT_FALSE(PrintSupportLoaded());
+    const CTempDir Elsewhere;
+    EXPECT_EQ(LoadPrintSetup(QString::fromStdString(Elsewhere.Path())), nullptr);
+    EXPECT_FALSE(PrintSupportLoaded());
+    EXPECT_NE(LoadPrintSetup(QStringLiteral(TABRIN_PROGRAM_DIR)), nullptr);
+    EXPECT_TRUE(PrintSupportLoaded());
+}
