@@ -33,8 +33,8 @@ public:
 // The standard Qt dialogs and message boxes.
 std::unique_ptr<CShellPrompts> MakeDialogPrompts();
 
-// Loads the Print Setup module that belongs to the program in `ProgramFolder`, once; null, with a
-// message on the standard error, when it cannot be loaded. The module stays loaded.
+// Loads the Print Setup module of the program in `ProgramFolder` and makes a setup from it; null,
+// with a message on the standard error, when the module cannot be loaded. It stays loaded.
 std::unique_ptr<CPrintSetup> LoadPrintSetup(const QString& ProgramFolder);
 
 // The application: one document, one frame with its view, the recent-file list and the

@@ -383,10 +383,6 @@ TEST_F(ShellTest, CommandLineOpensPrintsOrRefuses) {
     EXPECT_EQ(Answers.Errors.size(), 1);
 }
 
-} // namespace
-
-namespace {
-
 bool PrintSupportLoaded() {
     bool Found = false;
     dl_iterate_phdr(
@@ -399,8 +395,6 @@ bool PrintSupportLoaded() {
     return Found;
 }
 
-} // namespace
-
 // The print support library is not part of the start: Print Setup's module brings it, from the
 // program's folder, when the command is first used.
 TEST(PrintSetupModule, IsLoadedFromTheProgramsFolderOnFirstUse) {
@@ -411,3 +405,5 @@ TEST(PrintSetupModule, IsLoadedFromTheProgramsFolderOnFirstUse) {
     EXPECT_NE(LoadPrintSetup(QStringLiteral(TABRIN_PROGRAM_DIR)), nullptr);
     EXPECT_TRUE(PrintSupportLoaded());
 }
+
+} // namespace
