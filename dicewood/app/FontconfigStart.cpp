@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
+#include <system_error>
 
 namespace {
 
@@ -29,8 +30,13 @@ bool DrawsIntoMemoryOnly(const char* Platform) {
 }
 
 TFontconfigStart::TFontconfigStart(int Argc, char** Argv) {
-    if (!DrawsIntoMemoryOnly(PlatformAskedFor(Argc, Argv)))
+    if (DrawsIntoMemoryOnly(PlatformAskedFor(Argc, Argv)))
+        return;
+    try {
         Reader = std::thread([] { FcInit(); });
+    } catch (const std::system_error&) {
+        // No thread to be had: Qt starts fontconfig itself at the first font.
+    }
 }
 
 void TFontconfigStart::Wait() {
