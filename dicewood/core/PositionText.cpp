@@ -56,6 +56,59 @@ std::optional<TPoints> ParsePoints(std::string_view Text, std::string& Error) {
     return Points;
 }
 
+std::string FormatRolls(const TRolls& Rolls) {
+    std::string Text;
+    for (int Slot = TRolls::First; Slot <= TRolls::Last; ++Slot) {
+        if (!Text.empty())
+            Text += ' ';
+        Text += std::to_string(Rolls[Slot].Value) + (Rolls[Slot].Used ? ":1" : ":0");
+    }
+    return Text;
+}
+
+std::optional<TRolls> ParseRolls(std::string_view Text, std::string& Error) {
+    TRolls Rolls;
+    std::istringstream In{std::string(Text)};
+    std::string Pair;
+    int Slot = TRolls::First;
+    const auto Malformed = [&] {
+        Error = "dice: expected four value:used pairs, got '" + std::string(Text) + "'";
+        return std::nullopt;
+    };
+    while (In >> Pair) {
+        const auto Colon = Pair.find(':');
+        const std::string_view Flag = Colon == std::string::npos
+                                          ? std::string_view()
+                                          : std::string_view(Pair).substr(Colon + 1);
+        int Value = 0;
+        if (Slot > TRolls::Last || !ParseNumber(std::string_view(Pair).substr(0, Colon), Value) ||
+            (Flag != "0" && Flag != "1"))
+            return Malformed();
+        const bool Used = Flag == "1";
+        // Checked before it is narrowed, so that no value wraps into range.
+        if ((Value < 1 || Value > 6) && !(Used && Value == 0)) {
+            Error = "die in slot " + std::to_string(Slot) + " is " + std::to_string(Value) +
+                    ", not 1 to 6";
+            return std::nullopt;
+        }
+        Rolls[Slot] = TRollRec{static_cast<std::int16_t>(Value), Used};
+        ++Slot;
+    }
+    if (Slot <= TRolls::Last)
+        return Malformed();
+    return Rolls;
+}
+
+std::optional<std::string> CheckRolls(const TRolls& Rolls) {
+    const bool Double = Rolls[1].Value == Rolls[2].Value && Rolls[2].Value == Rolls[3].Value &&
+                        Rolls[3].Value == Rolls[4].Value;
+    if ((!Rolls[3].Used || !Rolls[4].Used) && !Double)
+        return "dice " + std::to_string(Rolls[1].Value) + "," + std::to_string(Rolls[2].Value) +
+               "," + std::to_string(Rolls[3].Value) + "," + std::to_string(Rolls[4].Value) +
+               ": slots 3 and 4 are free only after a double";
+    return std::nullopt;
+}
+
 std::optional<std::string> CheckPoints(const TPoints& Points) {
     int Stones[3] = {0, 0, 0};
     for (int I = TPoints::First; I <= TPoints::Last; ++I) {

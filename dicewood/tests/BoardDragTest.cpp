@@ -243,8 +243,7 @@ TEST_F(BoardDragTest, OneDragStepRepaintsOnlyTheTwoStoneBoxes) {
 }
 
 TEST_F(BoardDragTest, LiftingTheSixthStoneOfATopPointLeavesTheFiveInPlace) {
-    Game.Points[13].Count = 6;
-    Game.Points[8].Count = 2;
+    PutStones(Game, {{13, R, 6}, {8, R, 2}});
     RedRolls(3, 1);
     Painter.DrawBoard();
     Painter.DrawDice();
@@ -255,7 +254,7 @@ TEST_F(BoardDragTest, LiftingTheSixthStoneOfATopPointLeavesTheFiveInPlace) {
     EXPECT_EQ(Painter.Image(), Before);
     // Under the lifted stone: the upper part of stone 1, as five stones lie when six are there.
     const QImage FiveInPlace = Expected(true, [](TGame& Copy) {
-        Copy.Points[13].Count = 5;
+        PutStones(Copy, {{13, R, 5}});
         Copy.StackAtEdge = false;
     });
     EXPECT_EQ(Painter.SaveImage(), FiveInPlace.copy(521, 1, 38, 38));

@@ -96,7 +96,7 @@ TEST_F(BoardGeometryTest, PressAndDropPixelsFindTheirIndex) {
     }
     for (std::int16_t P = BlueBar; P <= RedBar; ++P) {
         for (std::int16_t Count = 1; Count <= StonesPerSide; ++Count) {
-            Game.Points[P] = TPointRec{P == BlueBar ? B : R, Count};
+            SetPosition({{P, P == BlueBar ? B : R, Count}});
             const TBoardXY Press = TopStoneMiddle(Game, P);
             EXPECT_EQ(XYToPoint(Press.X, Press.Y), P) << "press on " << P << " x " << Count;
             EXPECT_TRUE(HitsTopStone(Game, P, Press.X, Press.Y)) << P << " x " << Count;

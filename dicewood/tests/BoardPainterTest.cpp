@@ -196,9 +196,7 @@ TEST_F(BoardPainterTest, LaterLayersLieOverEarlierOnes) {
 TEST_F(BoardPainterTest, NoStonesWithoutColourOrCount) {
     Painter.DrawBoard();
     const QImage Empty = Painter.Image().copy();
-    Game.Points[6] = TPointRec{NoColor, 5};
-    Game.Points[19] = TPointRec{RedColor, 0};
-    Game.Points[BlueBar] = TPointRec{NoColor, 3};
+    PutStones({{6, NoColor, 5}, {19, RedColor, 0}, {BlueBar, NoColor, 3}});
     for (const std::int16_t Index : {std::int16_t{6}, std::int16_t{19}, BlueBar})
         Painter.DrawPoint(Index);
     EXPECT_EQ(Painter.Image(), Empty);
@@ -227,8 +225,7 @@ TEST_F(BoardPainterTest, TraysShowSlicesOfEveryStone) {
 
     // Only the count is used: a wrong colour in the tray does not change its stones.
     const QImage Before = Painter.Image().copy();
-    Game.Points[BlueTray].Color = RedColor;
-    Game.Points[RedTray].Color = NoColor;
+    PutStones({{BlueTray, RedColor, 4}, {RedTray, NoColor, 3}});
     Painter.DrawPoint(BlueTray);
     Painter.DrawPoint(RedTray);
     EXPECT_EQ(Painter.Image(), Before);
@@ -259,8 +256,7 @@ TEST_F(BoardPainterTest, DicePicturesAtTheSideToMove) {
     Painter.DrawBoard();
     const QImage Clear = Painter.Image().copy();
     Expect(420, 226, P::Aqua, "board over the dice");
-    Game.Rolls[1].Value = 0;
-    Game.Rolls[2].Value = 0;
+    SetRolls("0:1 0:1 0:1 0:1");
     Painter.DrawDice();
     EXPECT_EQ(Painter.Image(), Clear);
 }

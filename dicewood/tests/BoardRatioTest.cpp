@@ -33,8 +33,7 @@ int Device(int Logical, qreal Ratio) {
 // data/draw-start.case.
 void DrawStartWithDice(TGame& Game, TBoardPainter& Painter) {
     Game.NewGame();
-    Game.Rolls[1] = TRollRec{3, false};
-    Game.Rolls[2] = TRollRec{5, false};
+    SetRolls(Game, "3:0 5:0 3:1 3:1");
     Painter.DrawBoard();
     Painter.DrawDice();
     Game.Highlight = true;
@@ -45,15 +44,13 @@ void DrawStartWithDice(TGame& Game, TBoardPainter& Painter) {
 
 // A late position: tall stacks, both bars and both trays in use, a top point marked.
 void DrawCrowded(TGame& Game, TBoardPainter& Painter) {
-    for (TPointRec& Point : Game.Points)
-        Point = TPointRec{};
-    Game.Points[13] = TPointRec{RedColor, 6};
-    Game.Points[6] = TPointRec{RedColor, 15};
-    Game.Points[RedBar] = TPointRec{RedColor, 2};
-    Game.Points[RedTray] = TPointRec{RedColor, 4};
-    Game.Points[12] = TPointRec{BlueColor, 11};
-    Game.Points[BlueBar] = TPointRec{BlueColor, 1};
-    Game.Points[BlueTray] = TPointRec{BlueColor, 3};
+    SetPosition(Game, {{13, R, 6},
+                       {6, R, 15},
+                       {RedBar, R, 2},
+                       {RedTray, R, 4},
+                       {12, B, 11},
+                       {BlueBar, B, 1},
+                       {BlueTray, B, 3}});
     Painter.DrawBoard();
     Game.Highlight = true;
     Painter.DrawPoint(20);
@@ -133,17 +130,13 @@ TEST(BoardAtRatioOne, DrawsThePixelsOfBefore) {
         {"draw-start", &DrawStartWithDice},
         {"draw-crowded",
          [](TGame& Game, TBoardPainter& Painter) {
-             for (TPointRec& Point : Game.Points)
-                 Point = TPointRec{};
-             Game.Points[RedTray] = TPointRec{RedColor, 4};
-             Game.Points[BlueBar] = TPointRec{BlueColor, 1};
-             Game.Points[RedBar] = TPointRec{RedColor, 1};
-             Game.Points[13] = TPointRec{RedColor, 6};
-             Game.Points[6] = TPointRec{RedColor, 4};
-             Game.Points[BlueTray] = TPointRec{BlueColor, 3};
-             Game.Points[12] = TPointRec{BlueColor, 11};
-             Game.Rolls[1] = TRollRec{6, false};
-             Game.Rolls[2] = TRollRec{2, false};
+             SetPoints(Game, "1:4 2:1 "                  // Red's tray, Blue's bar
+                             "0:0 0:0 0:0 0:0 0:0 1:4 "  // 1 to 6
+                             "0:0 0:0 0:0 0:0 0:0 2:11 " // 7 to 12
+                             "1:6 0:0 0:0 0:0 0:0 0:0 "  // 13 to 18
+                             "0:0 0:0 0:0 0:0 0:0 0:0 "  // 19 to 24
+                             "1:1 2:3");                 // Red's bar, Blue's tray
+             SetRolls(Game, "6:0 2:0 6:1 6:1");
              Game.BlueTurn = true;
              Painter.DrawBoard();
              Painter.DrawDice();

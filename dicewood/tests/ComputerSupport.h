@@ -11,11 +11,6 @@ inline std::ostream& operator<<(std::ostream& Out, const TPlanStep& S) {
     return Out << "{" << S.From << ", " << S.DieSlot << ", " << S.To << "}";
 }
 
-// Blue's and Red's stones as a new game sets them up.
-inline const std::initializer_list<TPlace> StartPosition = {
-    {1, B, 2}, {12, B, 5}, {17, B, 3}, {19, B, 5}, {6, R, 5}, {8, R, 3}, {13, R, 5}, {24, R, 2},
-};
-
 // The computer to move in computer mode, with dice the test sets.
 template <typename TWindow> class TComputerFixtureOn : public TGameFixtureOn<TWindow> {
 protected:

@@ -20,7 +20,7 @@ class OpeningTest : public TComputerFixture, public ::testing::WithParamInterfac
 
 TEST_P(OpeningTest, FirstChoicePlaysTheTableRow) {
     const TOpeningCase& C = GetParam();
-    SetPosition(StartPosition);
+    SetPoints(StartPoints);
     PutStones(C.RedExtra);
     SetDice(C.Die1, C.Die2);
     Game.FirstMove = true;
@@ -55,7 +55,7 @@ TEST_F(TComputerFixture, EveryOpeningRollHasALegalReply) {
     for (std::int16_t D1 = 1; D1 <= 6; ++D1) {
         for (std::int16_t D2 = 1; D2 <= 6; ++D2) {
             SCOPED_TRACE(testing::Message() << "roll " << D1 << "-" << D2);
-            SetPosition(StartPosition);
+            SetPoints(StartPoints);
             SetDice(D1, D2);
             Game.BlueTurn = true;
             Game.BlinkStep = 0;
@@ -76,7 +76,8 @@ TEST_F(TComputerFixture, BlockedOpeningRollFallsToTheChainAndTheTableIsNotAskedA
     // Red holds 7: no row for 6-5, and neither 6-4 row fits once Red also holds 5.
     for (const TBlocked& C : {TBlocked{6, 5, 7, {12, 2, 17}}, TBlocked{6, 4, 5, {12, 2, 16}}}) {
         SCOPED_TRACE(testing::Message() << "roll " << C.Die1 << "-" << C.Die2);
-        SetPosition(StartPosition, {{7, R, 2}, {C.RedPoint2, R, 2}});
+        SetPoints(StartPoints);
+        PutStones({{7, R, 2}, {C.RedPoint2, R, 2}});
         SetDice(C.Die1, C.Die2);
         Game.FirstMove = true;
         Game.Timer1Enabled = false;
@@ -90,7 +91,7 @@ TEST_F(TComputerFixture, BlockedOpeningRollFallsToTheChainAndTheTableIsNotAskedA
     }
 
     // Later in the same game a roll with a row is chosen by the chain.
-    SetPosition(StartPosition);
+    SetPoints(StartPoints);
     SetDice(6, 5);
     Game.Computer();
     EXPECT_EQ(PlanSteps(), (std::vector<TPlanStep>{{12, 2, 17}}));

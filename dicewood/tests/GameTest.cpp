@@ -22,7 +22,7 @@ TEST(IndexClamps, CkHomeTurnsPastTheEndIntoTheTray) {
 using NewGameTest = TGameFixture;
 
 TEST_F(NewGameTest, SetsUpTheStartingPosition) {
-    Game.Rolls[3].Value = 5;
+    SetRolls("3:0 5:0 3:1 3:1");
     Game.BlueWins = 4;
     Game.RedWins = 7;
     Game.GameOver = true;
@@ -30,27 +30,10 @@ TEST_F(NewGameTest, SetsUpTheStartingPosition) {
     Game.ComputerBusy = true;
     Game.FirstMove = false;
     Game.Highlight = true;
-    Game.MovesLeft = 3;
     Game.NewGame();
 
-    const std::array<TPlace, 8> Start{{{6, RedColor, 5},
-                                       {8, RedColor, 3},
-                                       {13, RedColor, 5},
-                                       {24, RedColor, 2},
-                                       {1, BlueColor, 2},
-                                       {12, BlueColor, 5},
-                                       {17, BlueColor, 3},
-                                       {19, BlueColor, 5}}};
-    for (int I = -1; I <= 26; ++I) {
-        const auto It =
-            std::find_if(Start.begin(), Start.end(), [I](const TPlace& P) { return P.Index == I; });
-        const TPointRec Expected =
-            It == Start.end() ? TPointRec{} : TPointRec{It->Color, It->Count};
-        EXPECT_EQ(Game.Points[I], Expected) << "index " << I;
-    }
-    for (int Slot = 1; Slot <= 4; ++Slot)
-        EXPECT_TRUE(Game.Rolls[Slot].Used);
-    EXPECT_EQ(Game.Rolls[3].Value, 5) << "die values survive a new game";
+    EXPECT_EQ(FormatPoints(Game.Points), StartPoints);
+    EXPECT_EQ(FormatRolls(Game.Rolls), "3:1 5:1 3:1 3:1") << "die values survive a new game";
     EXPECT_EQ(Game.MovesLeft, 0);
     EXPECT_FALSE(Game.BlueTurn);
     EXPECT_FALSE(Game.GameOver);
@@ -77,14 +60,10 @@ using DiceTest = TGameFixture;
 
 TEST_F(DiceTest, NonDoubleLeavesSlotsThreeAndFourUsed) {
     Game.NewGame();
-    Game.Rolls[3].Value = 6;
-    Game.Rolls[4].Value = 2;
+    SetRolls("0:1 0:1 6:1 2:1");
     QueueDice({5, 3});
     Game.RollDice();
-    EXPECT_EQ(Game.Rolls[1], (TRollRec{5, false}));
-    EXPECT_EQ(Game.Rolls[2], (TRollRec{3, false}));
-    EXPECT_EQ(Game.Rolls[3], (TRollRec{6, true}));
-    EXPECT_EQ(Game.Rolls[4], (TRollRec{2, true}));
+    EXPECT_EQ(FormatRolls(Game.Rolls), "5:0 3:0 6:1 2:1");
     EXPECT_EQ(Game.MovesLeft, 2);
     EXPECT_EQ(Window.Moves, "5 3 ");
     UseSlots({1});
@@ -97,8 +76,7 @@ TEST_F(DiceTest, DoubleGivesFourMoves) {
     QueueDice({4, 4});
     Window.ClearLog();
     Game.RollDice();
-    for (int Slot = 1; Slot <= 4; ++Slot)
-        EXPECT_EQ(Game.Rolls[Slot], (TRollRec{4, false}));
+    EXPECT_EQ(FormatRolls(Game.Rolls), "4:0 4:0 4:0 4:0");
     EXPECT_EQ(Game.MovesLeft, 4);
     EXPECT_EQ(Window.Moves, "4 4 4 4 ");
     EXPECT_EQ(Window.Events, (std::vector<std::string>{"DrawDice", "moves 4 4 4 4 "}));
@@ -133,16 +111,16 @@ using RollCommandTest = TGameFixture;
 TEST_F(RollCommandTest, RollIsRefusedWhileDiceAreLeftOrTheComputerPlaysOrTheGameIsOver) {
     struct TCase {
         const char* Why;
-        std::int16_t MovesLeft;
+        const char* Dice;
         bool ComputerBusy;
         bool GameOver;
     };
-    const std::array<TCase, 3> Cases{{{"dice left", 1, false, false},
-                                      {"computer busy", 0, true, false},
-                                      {"game over", 0, false, true}}};
+    const std::array<TCase, 3> Cases{{{"dice left", "6:1 2:0 6:1 6:1", false, false},
+                                      {"computer busy", "6:1 2:1 6:1 6:1", true, false},
+                                      {"game over", "6:1 2:1 6:1 6:1", false, true}}};
     for (const TCase& Case : Cases) {
         Game.NewGame();
-        Game.MovesLeft = Case.MovesLeft;
+        SetRolls(Case.Dice);
         Game.ComputerBusy = Case.ComputerBusy;
         Game.GameOver = Case.GameOver;
         const TRolls Before = Game.Rolls;
@@ -210,16 +188,12 @@ TEST_F(TurnTest, TwoPlayerTurnWaitsForARoll) {
 TEST_F(TurnTest, NoMovesShowsThePositionFirstThenForfeits) {
     Game.NewGame();
     // Red on the bar; a 6-5 would enter on 19 and 20, both made Blue points.
-    SetPosition({{25, RedColor, 1},
-                 {23, RedColor, 1},
-                 {13, RedColor, 5},
-                 {8, RedColor, 3},
-                 {6, RedColor, 5},
-                 {1, BlueColor, 2},
-                 {12, BlueColor, 5},
-                 {17, BlueColor, 3},
-                 {19, BlueColor, 3},
-                 {20, BlueColor, 2}});
+    SetPoints("0:0 0:0 "                 // Red's tray, Blue's bar
+              "2:2 0:0 0:0 0:0 0:0 1:5 " // 1 to 6
+              "0:0 1:3 0:0 0:0 0:0 2:5 " // 7 to 12
+              "1:5 0:0 0:0 0:0 2:3 0:0 " // 13 to 18
+              "2:3 2:2 0:0 0:0 1:1 0:0 " // 19 to 24
+              "1:1 0:0");                // Red's bar, Blue's tray
     QueueDice({6, 5, 2, 1});
     Window.ClearLog();
     bool WasRedsTurnDuringMessage = false;
@@ -261,15 +235,12 @@ TEST_F(TurnTest, NoMovesTextDependsOnWhoCannotMove) {
 TEST_F(TurnTest, ComputerWithNoMovesHandsTheTurnBackToRed) {
     Game.NewGame();
     // Blue on its bar; Red holds every entry point.
-    SetPosition({{0, BlueColor, 1},
-                 {12, BlueColor, 14},
-                 {1, RedColor, 2},
-                 {2, RedColor, 2},
-                 {3, RedColor, 2},
-                 {4, RedColor, 2},
-                 {5, RedColor, 2},
-                 {6, RedColor, 2},
-                 {13, RedColor, 3}});
+    SetPoints("0:0 2:1 "                  // Red's tray, Blue's bar
+              "1:2 1:2 1:2 1:2 1:2 1:2 "  // 1 to 6
+              "0:0 0:0 0:0 0:0 0:0 2:14 " // 7 to 12
+              "1:3 0:0 0:0 0:0 0:0 0:0 "  // 13 to 18
+              "0:0 0:0 0:0 0:0 0:0 0:0 "  // 19 to 24
+              "0:0 0:0");                 // Red's bar, Blue's tray
     QueueDice({4, 2});
     Game.NextTurn();
     EXPECT_EQ(Window.Messages, std::vector<std::string>{"Computer has no moves!"});

@@ -70,8 +70,7 @@ TEST_F(HumanMoveTest, RefusedPressesChangeNothing) {
         {"a stone of the side not to move", RedDice, 12, 0, 0, nullptr},
         {"a stone of the side not to move, its bar full",
          [this] {
-             Game.Points[1].Count = 1;
-             Game.Points[0] = {BlueColor, 1};
+             PutStones({{1, B, 1}, {BlueBar, B, 1}});
              ToMove(true, 3, 5);
          },
          13, 0, 0, nullptr},
@@ -80,15 +79,13 @@ TEST_F(HumanMoveTest, RefusedPressesChangeNothing) {
         {"the band", RedDice, -2, 241, 225, nullptr},
         {"Blue's tray",
          [this] {
-             Game.Points[26] = {BlueColor, 2};
-             Game.Points[19].Count = 3;
+             PutStones({{BlueTray, B, 2}, {19, B, 3}});
              ToMove(true, 3, 5);
          },
          -2, 19, 5, nullptr},
         {"Red's tray",
          [this] {
-             Game.Points[-1] = {RedColor, 2};
-             Game.Points[6].Count = 3;
+             PutStones({{RedTray, R, 2}, {6, R, 3}});
              ToMove(false, 3, 5);
          },
          -2, 19, 413 + 19, nullptr},
@@ -109,16 +106,14 @@ TEST_F(HumanMoveTest, RefusedPressesChangeNothing) {
         {"before the roll, a stone of the other side", [] {}, 12, 0, 0, "Please roll dice"},
         {"another stone with the bar full",
          [this] {
-             Game.Points[24].Count = 1;
-             Game.Points[25] = {RedColor, 1};
+             PutStones({{24, R, 1}, {RedBar, R, 1}});
              ToMove(false, 3, 5);
          },
          13, 0, 0, "Have to move man off bar first"},
         {"no die gives a destination",
          [this] {
              // 6-5 from 24: 18 and 19 are Blue's points.
-             Game.Points[18] = {BlueColor, 2};
-             Game.Points[17].Count = 1;
+             PutStones({{18, B, 2}, {17, B, 1}});
              ToMove(false, 6, 5);
          },
          24, 0, 0, "Sorry, can't move that man"},
@@ -299,8 +294,7 @@ TEST_F(HumanMoveTest, PressLiftsTheStoneWithoutAVisibleChange) {
 }
 
 TEST_F(HumanMoveTest, LiftingTheSixthStoneOfATopPointKeepsTheOtherFive) {
-    Game.Points[13].Count = 6;
-    Game.Points[8].Count = 2;
+    PutStones({{13, R, 6}, {8, R, 2}});
     ToMove(false, 3, 5);
     // Drawing without the stone, the five below it must stay where they are.
     struct TSeen {

@@ -25,8 +25,7 @@ TEST_F(LegalityTest, OpenAndBlockedDestinations) {
         const std::int16_t BlueOnSix = Case.Six.Color == BlueColor ? Case.Six.Count : 0;
         SetPosition({{10, RedColor, static_cast<std::int16_t>(15 - OwnOnSix)},
                      {24, BlueColor, static_cast<std::int16_t>(15 - BlueOnSix)}});
-        if (Case.Six.Count > 0)
-            Game.Points[6] = Case.Six;
+        PutStones({{6, Case.Six.Color, Case.Six.Count}});
         SetDice(4, 4);
         UseSlots({2, 3, 4});
         Window.Messages.clear();
@@ -134,7 +133,7 @@ TEST_F(LegalityTest, MoveStoneMovesHitsAndUsesTheDie) {
 TEST_F(LegalityTest, LastDiePassesTheTurnSilently) {
     Game.ComputerMode = false;
     Game.NewGame();
-    Game.MovesLeft = 0;
+    SetRolls("6:1 3:1 6:1 6:1"); // both dice played
     Window.ClearLog();
     EXPECT_FALSE(Game.CanMove());
     EXPECT_TRUE(Game.BlueTurn);
@@ -152,8 +151,7 @@ TEST_F(LegalityTest, BarStoneMustEnterFirst) {
 
     // The first stone comes in with the 3; the second is stuck although the 6 could move
     // another stone.
-    Game.Points[25].Count = 1;
-    Game.Points[22] = {RedColor, 1};
+    PutStones({{25, RedColor, 1}, {22, RedColor, 1}});
     UseSlots({2});
     EXPECT_TRUE(Game.StuckOnBar());
     EXPECT_FALSE(Game.CanMove());
@@ -168,8 +166,7 @@ TEST_F(LegalityTest, OneStoneOnTheBarThenAnyStone) {
     SetDice(6, 2);
     EXPECT_TRUE(Game.CanMove());
     // Entered with the 2 on 23: the 6 may now move any Red stone, such as 23 to 17.
-    Game.Points[25] = {};
-    Game.Points[23] = {RedColor, 1};
+    PutStones({{25, NoColor, 0}, {23, RedColor, 1}});
     UseSlots({2});
     EXPECT_TRUE(Game.CanMove());
     EXPECT_FALSE(Game.AllHome);
@@ -179,24 +176,21 @@ TEST_F(LegalityTest, CkAllHomeLooksOnlyAtTheSideToMove) {
     struct TCase {
         const char* Name;
         bool BlueTurn;
-        std::int16_t Outside; // index of the one stone outside the home board, or 0 for none
+        // The fifteenth stone of each side: the other side's in its tray, the mover's in its
+        // home board or outside it.
+        std::initializer_list<TPlace> Last;
         bool AllHome;
     };
-    const std::array<TCase, 6> Cases{{{"Red all home", false, -2, true},
-                                      {"Red on point 7", false, 7, false},
-                                      {"Red on its bar", false, 25, false},
-                                      {"Blue all home", true, -2, true},
-                                      {"Blue on point 18", true, 18, false},
-                                      {"Blue on its bar", true, 0, false}}};
+    const std::array<TCase, 6> Cases{
+        {{"Red all home", false, {{BlueTray, B, 1}, {5, R, 1}}, true},
+         {"Red on point 7", false, {{BlueTray, B, 1}, {7, R, 1}}, false},
+         {"Red on its bar", false, {{BlueTray, B, 1}, {RedBar, R, 1}}, false},
+         {"Blue all home", true, {{RedTray, R, 1}, {20, B, 1}}, true},
+         {"Blue on point 18", true, {{RedTray, R, 1}, {18, B, 1}}, false},
+         {"Blue on its bar", true, {{RedTray, R, 1}, {BlueBar, B, 1}}, false}}};
     for (const TCase& Case : Cases) {
         SetPosition({{3, RedColor, 14}, {22, BlueColor, 14}});
-        if (Case.BlueTurn) {
-            Game.Points[-1] = {RedColor, 1};
-            Game.Points[Case.Outside == -2 ? 20 : Case.Outside] = {BlueColor, 1};
-        } else {
-            Game.Points[26] = {BlueColor, 1};
-            Game.Points[Case.Outside == -2 ? 5 : Case.Outside] = {RedColor, 1};
-        }
+        PutStones(Case.Last);
         Game.BlueTurn = Case.BlueTurn;
         Game.CkAllHome();
         EXPECT_EQ(Game.AllHome, Case.AllHome) << Case.Name;
@@ -221,8 +215,7 @@ TEST_F(LegalityTest, BearingOffNeedsTheExactDieOrNoStoneFartherOut) {
     EXPECT_FALSE(Game.CanBearRed(1, 6));
     EXPECT_TRUE(Game.CanBearRed(2, 6));
     EXPECT_TRUE(Game.CanBearRed(2, 5));
-    Game.Points[2] = {};
-    Game.Points[-1].Count = 14;
+    PutStones({{2, NoColor, 0}, {RedTray, RedColor, 14}});
     EXPECT_TRUE(Game.CanBearRed(1, 5));
 }
 

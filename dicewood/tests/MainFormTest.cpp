@@ -29,8 +29,7 @@ using TFormTest = TMainFormFixture;
 // enter on (19 to 24, two stones each) and has its other stones where given: Red cannot move.
 void ShutOutRed(TGame& Game, std::int16_t RedPoint, std::initializer_list<TPlace> BlueRest) {
     SetPosition(Game, {{RedBar, R, 1}, {RedPoint, R, 14}});
-    for (std::int16_t P = 19; P <= 24; ++P)
-        Game.Points[P] = {BlueColor, 2};
+    PutStones(Game, {{19, B, 2}, {20, B, 2}, {21, B, 2}, {22, B, 2}, {23, B, 2}, {24, B, 2}});
     PutStones(Game, BlueRest);
 }
 

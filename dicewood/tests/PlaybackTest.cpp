@@ -67,7 +67,7 @@ TEST_F(PlaybackTest, PlansOfOneTwoAndFourStepsTakeThreeTicksAStep) {
     };
     for (const TRoll& Roll : {TRoll{6, 5, 2}, TRoll{2, 2, 4}}) {
         const int Steps = Roll.Steps;
-        SetPosition(StartPosition);
+        SetPoints(StartPoints);
         SetDice(Roll.Die1, Roll.Die2);
         Game.BlueTurn = true;
         Game.FirstMove = true;
@@ -160,7 +160,7 @@ TEST_F(PlaybackTest, BearingOffTheLastStoneEndsTheGameAndLaterTicksChangeNothing
 }
 
 TEST_F(PlaybackTest, NewGameDuringPlaybackDropsThePlan) {
-    SetPosition(StartPosition);
+    SetPoints(StartPoints);
     SetDice(6, 5);
     Game.FirstMove = true;
     Game.Computer();

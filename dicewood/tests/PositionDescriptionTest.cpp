@@ -22,18 +22,9 @@ TEST_F(PositionDescriptionTest, SaysWhoMovesTheDiceToPlayAndWhereEachSideStands)
         {"a new game", [] {}, std::string("Red to roll. ") + StartRed + " " + StartBlue},
         {"Red has rolled", [&] { SetDice(3, 5); },
          std::string("Red to play 3 and 5. ") + StartRed + " " + StartBlue},
-        {"a double with one die played",
-         [&] {
-             SetDice(4, 4);
-             Game.Rolls[2].Used = true;
-             Game.MovesLeft = 3;
-         },
+        {"a double with one die played", [&] { SetRolls("4:0 4:1 4:0 4:0"); },
          std::string("Red to play 4, 4 and 4. ") + StartRed + " " + StartBlue},
-        {"no moves left though dice are unplayed",
-         [&] {
-             SetDice(2, 3);
-             Game.MovesLeft = 0;
-         },
+        {"no moves left though dice are unplayed", [&] { SetRolls("2:0 3:0 2:1 2:1", 0); },
          std::string("Red to roll. ") + StartRed + " " + StartBlue},
         {"the computer's turn",
          [&] {

@@ -83,7 +83,7 @@ TEST_F(PredicatesTest, BearingOffTests) {
     EXPECT_TRUE(Game.CanBearBlue(22, 3));
     EXPECT_FALSE(Game.CanBearBlue(22, 2));
     EXPECT_FALSE(Game.CanBearBlue(3, 6)) << "a Red stone is not Blue's";
-    Game.Points[19] = {};
+    PutStones({{19, NoColor, 0}});
     EXPECT_TRUE(Game.CanBearBlue(22, 6));
     EXPECT_TRUE(Game.CanBearRed(5, 6));
     EXPECT_FALSE(Game.CanBearRed(3, 6));

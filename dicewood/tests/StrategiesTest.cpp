@@ -170,7 +170,7 @@ TEST_F(StrategiesTest, MakeBuilderAvoidsAnEmptyPointInReachUnlessRedIsOnTheBar) 
     SetPosition({{12, B, 3}, {20, R, 2}});
     SetDice(2, 6);
     EXPECT_EQ(Fired([&] { return Game.CanMakeBuilder(); }), std::nullopt);
-    Game.Points[RedBar] = TPointRec{R, 1};
+    PutStones({{RedBar, R, 1}});
     EXPECT_EQ(Fired([&] { return Game.CanMakeBuilder(); }), (TSteps{{12, 1, 14}}));
 }
 
@@ -202,7 +202,7 @@ TEST_F(StrategiesTest, HitHomeBlotIgnoresTheRiskThatCanHitRefuses) {
     EXPECT_EQ(Fired([&] { return Game.CanHit(5); }), std::nullopt);
     // A single stone or three stones are sources for CanHit whatever stands near.
     for (std::int16_t Count : {1, 3}) {
-        Game.Points[2].Count = Count;
+        PutStones({{2, B, Count}});
         EXPECT_EQ(Fired([&] { return Game.CanHit(5); }), (TSteps{{2, 1, 5}}));
     }
 }
@@ -213,7 +213,7 @@ TEST_F(StrategiesTest, HitAndPassStaysOnTheBoard) {
     EXPECT_EQ(Fired([&] { return Game.CanHitAndPass(20); }), std::nullopt);
     SetDice(3, 4);
     EXPECT_EQ(Fired([&] { return Game.CanHitAndPass(20); }), (TSteps{{20, 2, 24}, {17, 1, 20}}));
-    Game.Points[24] = TPointRec{R, 2};
+    PutStones({{24, R, 2}});
     EXPECT_EQ(Fired([&] { return Game.CanHitAndPass(20); }), std::nullopt);
 }
 
@@ -221,7 +221,7 @@ TEST_F(StrategiesTest, PassAndHitNeedsAnOpenIntermediatePoint) {
     SetPosition({{3, B, 1}, {10, R, 1}, {5, R, 2}, {8, R, 2}});
     SetDice(2, 5);
     EXPECT_EQ(Fired([&] { return Game.CanPassAndHit(10); }), std::nullopt);
-    Game.Points[8] = TPointRec{R, 1};
+    PutStones({{8, R, 1}});
     // The Red blot on 8 is hit on the way.
     EXPECT_EQ(Fired([&] { return Game.CanPassAndHit(10); }), (TSteps{{8, 1, 10}, {3, 2, 8}}));
 }
@@ -246,9 +246,7 @@ TEST_F(StrategiesTest, MakePointGuardsSourcesFromTheLowestGuardedPointUp) {
     for (const TCase& C : Cases) {
         SCOPED_TRACE(C.What);
         TGameFixture::SetPosition({{RedTray, R, 15}});
-        if (C.Count6 > 0)
-            Game.Points[6] = TPointRec{B, C.Count6};
-        Game.Points[8] = TPointRec{B, C.Count8};
+        PutStones({{6, C.Count6 > 0 ? B : NoColor, C.Count6}, {8, B, C.Count8}});
         SetDice(C.Die1, C.Die2);
         const auto Plan = Fired([&] { return Game.CanMakePoint(10, C.G); });
         EXPECT_EQ(Plan.has_value(), C.Accepted);
@@ -267,7 +265,7 @@ TEST_F(StrategiesTest, MakePointRefusesASourceLeftAsABlotInReach) {
     // Made points of either colour cannot be made again.
     SetPosition({{8, B, 3}, {10, B, 2}});
     EXPECT_EQ(Fired([&] { return Game.CanMakePoint(10, 18); }), std::nullopt);
-    Game.Points[10] = TPointRec{R, 2};
+    PutStones({{10, R, 2}});
     EXPECT_EQ(Fired([&] { return Game.CanMakePoint(10, 18); }), std::nullopt);
 }
 
@@ -277,7 +275,7 @@ TEST_F(StrategiesTest, AdvanceAnchorTakesAnySourcesButADoubleNeedsTwoStones) {
     EXPECT_EQ(Fired([&] { return Game.CanAdvanceAnchor(6); }), (TSteps{{1, 1, 6}, {3, 2, 6}}));
     SetDice(5, 5);
     EXPECT_EQ(Fired([&] { return Game.CanAdvanceAnchor(6); }), std::nullopt);
-    Game.Points[1].Count = 2;
+    PutStones({{1, B, 2}});
     EXPECT_EQ(Fired([&] { return Game.CanAdvanceAnchor(6); }), (TSteps{{1, 1, 6}, {1, 2, 6}}));
 }
 
@@ -328,7 +326,7 @@ TEST_F(StrategiesTest, BlockWithoutRedInFrontGuardsOnlyHomeSources) {
     SetPosition({{19, B, 2}, {20, B, 3}, {2, R, 15}});
     SetDice(3, 2);
     EXPECT_EQ(Fired([&] { return Game.CanBlock(); }), std::nullopt);
-    Game.Points[19].Count = 3;
+    PutStones({{19, B, 3}});
     EXPECT_EQ(Fired([&] { return Game.CanBlock(); }), (TSteps{{19, 1, 22}, {20, 2, 22}}));
 }
 

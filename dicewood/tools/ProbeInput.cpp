@@ -106,27 +106,11 @@ bool TProbeReader::Next(TProbeCase& Case, std::string& Error) {
             Case.Points = *Points;
             HavePoints = true;
         } else if (Key == "dice") {
-            std::string Pair;
-            int Slot = 1;
-            while (Args >> Pair) {
-                const auto Colon = Pair.find(':');
-                const auto Value = ParseInt(Pair.substr(0, Colon));
-                // A pair without a colon has no flag: the empty text parses as none.
-                const auto Used =
-                    ParseFlag(Colon == std::string::npos ? std::string{} : Pair.substr(Colon + 1));
-                if (Slot > 4 || !Value || !Used)
-                    return Fail("dice: expected four value:used pairs, got '" + Rest + "'", true);
-                // Checked before it is narrowed, so that no value wraps into range. A used slot
-                // may still hold 0, the value of a die never rolled.
-                if ((*Value < 1 || *Value > 6) && !(*Used && *Value == 0))
-                    return Fail("die in slot " + std::to_string(Slot) + " is " +
-                                    std::to_string(*Value) + ", not 1 to 6",
-                                true);
-                Case.Rolls[Slot] = TRollRec{static_cast<std::int16_t>(*Value), *Used};
-                ++Slot;
-            }
-            if (Slot != 5)
-                return Fail("dice: expected four value:used pairs, got '" + Rest + "'", true);
+            std::string What;
+            auto Rolls = ParseRolls(Rest, What);
+            if (!Rolls)
+                return Fail(What, true);
+            Case.Rolls = *Rolls;
             HaveDice = true;
         } else if (Key == "moves") {
             const auto Moves = ParseInt(Rest);
@@ -173,17 +157,11 @@ bool TProbeReader::Next(TProbeCase& Case, std::string& Error) {
         return Fail("a case needs points, dice, moves and first lines", false);
     if (auto Wrong = CheckPoints(Case.Points))
         return Fail(*Wrong, false);
+    if (auto Wrong = CheckRolls(Case.Rolls))
+        return Fail(*Wrong, false);
     int Free = 0;
     for (int Slot = 1; Slot <= 4; ++Slot)
         Free += Case.Rolls[Slot].Used ? 0 : 1;
-    // Slots 3 and 4 are free only after a double, which all four slots hold.
-    const TRolls& R = Case.Rolls;
-    if ((!R[3].Used || !R[4].Used) &&
-        !(R[1].Value == R[2].Value && R[2].Value == R[3].Value && R[3].Value == R[4].Value))
-        return Fail("dice " + std::to_string(R[1].Value) + "," + std::to_string(R[2].Value) + "," +
-                        std::to_string(R[3].Value) + "," + std::to_string(R[4].Value) +
-                        ": slots 3 and 4 are free only after a double",
-                    false);
     // After a forfeit the free slots stay as they were and no move is left.
     if (Free != Case.MovesLeft && Case.MovesLeft != 0)
         return Fail("moves " + std::to_string(Case.MovesLeft) + " does not match the " +

@@ -53,10 +53,9 @@ std::optional<std::string> PlayRedMove(TGame& Game, const TRedMove& Move) {
 
 std::string ProbeCaseText(const TGame& Game, const std::string& Id) {
     std::ostringstream Text;
-    Text << "case " << Id << "\npoints " << FormatPoints(Game.Points) << "\ndice";
-    for (int Slot = 1; Slot <= 4; ++Slot)
-        Text << ' ' << Game.Rolls[Slot].Value << ':' << (Game.Rolls[Slot].Used ? 1 : 0);
-    Text << "\nmoves " << Game.MovesLeft << "\nfirst " << (Game.FirstMove ? 1 : 0) << "\nend\n";
+    Text << "case " << Id << "\npoints " << FormatPoints(Game.Points) << "\ndice "
+         << FormatRolls(Game.Rolls) << "\nmoves " << Game.MovesLeft << "\nfirst "
+         << (Game.FirstMove ? 1 : 0) << "\nend\n";
     return Text.str();
 }
 
