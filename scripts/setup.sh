@@ -6,8 +6,9 @@ cd "$(dirname "$0")/.."
 preset="${1:-debug}"
 
 # dpkg-dev and file: the Debian packages' library dependencies (scripts/package.sh);
-# desktop-file-utils and appstream: the tests of the desktop entries and metadata.
-packages=(cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
+# desktop-file-utils and appstream: the tests of the desktop entries and metadata;
+# libfontconfig-dev: Dicewood starts fontconfig itself, on a thread.
+packages=(cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libfontconfig-dev
           libgtest-dev googletest libbenchmark-dev dpkg-dev file desktop-file-utils appstream)
 missing=()
 for p in "${packages[@]}"; do

@@ -10,19 +10,34 @@
 #include <algorithm>
 #include <array>
 
+namespace {
+
+// Whether Family is installed. Qt lists a family that several foundries make once per
+// foundry, as "Family [Foundry]"; a request for the bare family gets the one Qt prefers.
+bool Installed(const QStringList& Families, const QString& Family) {
+    const QString WithFoundry = Family + QStringLiteral(" [");
+    return std::any_of(Families.begin(), Families.end(), [&](const QString& Entry) {
+        return Entry.compare(Family, Qt::CaseInsensitive) == 0 ||
+               Entry.startsWith(WithFoundry, Qt::CaseInsensitive);
+    });
+}
+
+} // namespace
+
+QString ArialOrStandIn(const QStringList& Families) {
+    static const std::array<const char*, 7> Names = {
+        "Arial",  "Liberation Sans", "Arimo",        "Albany AMT",
+        "Albany", "Nimbus Sans",     "Nimbus Sans L"};
+    for (const char* Name : Names)
+        if (Installed(Families, QLatin1String(Name)))
+            return QString::fromLatin1(Name);
+    return QStringLiteral("Arial");
+}
+
 QString ArialOrStandIn() {
     // The installed families as they are: QFontDatabase::hasFamily would ask fontconfig what
     // each name stands for, the slow search this avoids.
-    const QStringList Installed = QFontDatabase::families();
-    const QString Arial = QStringLiteral("Arial");
-    if (Installed.contains(Arial, Qt::CaseInsensitive))
-        return Arial;
-    static const std::array<const char*, 6> StandIns = {
-        "Liberation Sans", "Arimo", "Albany AMT", "Albany", "Nimbus Sans", "Nimbus Sans L"};
-    for (const char* Name : StandIns)
-        if (Installed.contains(QLatin1String(Name), Qt::CaseInsensitive))
-            return QString::fromLatin1(Name);
-    return Arial;
+    return ArialOrStandIn(QFontDatabase::families());
 }
 
 void TGroupFrameStyle::drawPrimitive(PrimitiveElement Element, const QStyleOption* Option,

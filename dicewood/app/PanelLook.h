@@ -3,13 +3,17 @@
 
 #include <QProxyStyle>
 #include <QString>
+#include <QStringList>
 
 // "Arial" when it is installed, else the first installed of its stand-ins (Liberation Sans,
 // Arimo, Albany, Nimbus Sans: the families fontconfig's own aliases give it, in their order),
 // else "Arial". A font asking for the stand-in by name gets it at once, where asking for a
 // missing Arial makes Qt ask fontconfig for the family it stands for: a slow search at start
-// that ends at the same family.
+// that ends at the same family. Qt lists a family that several foundries make once per
+// foundry, as "Family [Foundry]": such entries count as the family.
 QString ArialOrStandIn();
+// The same among Families, as QFontDatabase::families() lists them.
+QString ArialOrStandIn(const QStringList& Families);
 
 // The application's style, but group-box frames drawn with lines: some styles paint them from
 // a PNG, and reading the first PNG loads every image-format plugin.

@@ -1,4 +1,5 @@
 #include "FirstFrame.h"
+#include "FontconfigStart.h"
 #include "HelpWindow.h"
 #include "MainForm.h"
 #include "ProgramArguments.h"
@@ -16,7 +17,9 @@ int main(int argc, char* argv[]) {
         std::fputs(Arguments.Err.c_str(), stderr);
         return Arguments.ExitStatus;
     }
+    TFontconfigStart Fonts(argc, argv);
     QApplication App(argc, argv);
+    Fonts.Wait();
     // The name the desktop shows for the running program.
     QApplication::setApplicationName(QStringLiteral("Backgammon"));
     QApplication::setDesktopFileName(QStringLiteral("org.dicewood.Dicewood"));

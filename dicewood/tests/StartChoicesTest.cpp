@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: MIT
+#include "FontconfigStart.h"
+#include "PanelLook.h"
+
+#include <gtest/gtest.h>
+
+TEST(TPanelFontTest, FindsArialOrTheFirstStandInAlsoWhenListedByFoundry) {
+    const struct {
+        QStringList Families;
+        const char* Chosen;
+    } Cases[] = {
+        {{"DejaVu Sans", "Arial"}, "Arial"},
+        {{"Arial [Monotype]", "Arial [Ascender]", "Liberation Sans"}, "Arial"},
+        {{"Nimbus Sans", "Liberation Sans"}, "Liberation Sans"},
+        {{"Nimbus Sans [urw]", "Nimbus Sans [UKWN]", "DejaVu Sans"}, "Nimbus Sans"},
+        {{"nimbus sans"}, "Nimbus Sans"},
+        // Another family whose name starts with a stand-in's is not that stand-in.
+        {{"Nimbus Sans Narrow [urw]", "Arimo Condensed"}, "Arial"},
+        {{"Nimbus Sans Narrow", "Nimbus Sans L [urw]"}, "Nimbus Sans L"},
+        {{}, "Arial"},
+    };
+    for (const auto& C : Cases)
+        EXPECT_EQ(ArialOrStandIn(C.Families), QString::fromLatin1(C.Chosen))
+            << C.Families.join(QStringLiteral(", ")).toStdString();
+}
+
+TEST(TFontconfigStartTest, NoThreadOnPlatformsThatDrawIntoMemoryOnly) {
+    const struct {
+        const char* Platform;
+        bool MemoryOnly;
+    } Cases[] = {
+        {"offscreen", true}, {"offscreen:configfile=screens.json", true},
+        {"minimal", true},   {nullptr, false},
+        {"", false},         {"xcb", false},
+        {"wayland", false},  {"offscreenish", false},
+    };
+    for (const auto& C : Cases)
+        EXPECT_EQ(DrawsIntoMemoryOnly(C.Platform), C.MemoryOnly)
+            << (C.Platform ? C.Platform : "(none)");
+}
