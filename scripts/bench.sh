@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the release preset, runs every benchmark and prints their figures, then one table of
 # every goal: the lines "SUMMARY<TAB>figure<TAB>value<TAB>reference<TAB>ratio<TAB>goal<TAB>met"
 # that the benchmarks print. Ends with status 1 when a benchmark failed; a missed goal shows as

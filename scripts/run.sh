@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Sets up and builds the project, then starts Dicewood, or Tabrin with "tabrin" as the first
 # argument. Further arguments go to the program.
 set -euo pipefail

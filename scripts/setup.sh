@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the Debian packages the project needs (only those missing), then configures and
 # builds the given CMake preset (default: debug); "none" stops after the packages.
 set -euo pipefail

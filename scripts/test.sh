@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Sets up and builds the project, then runs every test (headless: Qt's offscreen platform).
 # With "asan" as the first argument it does the same in the sanitizer build.
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "BoardWidget.h"
 
 #include "BoardAccessible.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "WinnerDialog.h"
 
 #include "DialogLook.h"

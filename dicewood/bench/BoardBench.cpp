@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The cost of the board's drawing operations. Each figure is also given as a ratio to one
 // plain fill of the whole 561 x 453 picture, measured in the same run ("x_fill"), which is
 // the least any full redraw can cost. DrawBoard is measured at pixel ratios 1 and 2 (the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the computer player costs: one choice of the chain on positions from real games,
 // against the legality check that every choice starts with, and whole self-play games.
 #include "SelfPlay.h"

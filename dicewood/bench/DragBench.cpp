@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The cost of one pointer move of a dragged stone along the whole path a person's drag takes:
 // the widget's mouse event, BoardDragOver, the four picture copies and the repaint of the two
 // stone boxes, on a screen of pixel ratio 1 and on one of ratio 2. Its reference is what a drag

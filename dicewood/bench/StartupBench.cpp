@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Time from starting a program to its first painted frame: Dicewood against a Qt window with
 // one labelled button (the goal's reference: every window with text pays the font system) and
 // an empty Qt window, started in turn in the same run, on the offscreen platform and, when

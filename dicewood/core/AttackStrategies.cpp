@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The computer's strategies that hit Red blots or make points.
 #include "Game.h"
 

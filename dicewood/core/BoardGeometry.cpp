@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "BoardGeometry.h"
 
 #include <cassert>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A person's moves: pressing a stone, dragging it and dropping it on its destination. One
 // drag is one move with one die. The destinations are worked out once, at the press.
 #include "BoardGeometry.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Game.h"
 
 bool TGame::BlueBlot(std::int16_t P) const {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The computer's strategies that enter from the bar, bear off, save blots, build and run.
 #include "Game.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "StepCheck.h"
 
 #include "PositionText.h"

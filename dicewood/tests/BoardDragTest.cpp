@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The board's drag service driven by real mouse events, with the game's real handlers drawing
 // into a real board picture.
 #include "BoardGeometry.h"

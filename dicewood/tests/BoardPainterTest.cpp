@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "BoardPainter.h"
 #include "TestSupport.h"
 

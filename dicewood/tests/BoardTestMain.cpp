@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Main of the board tests: one application object for the pictures and widgets.
 #include <QApplication>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The chain of strategies as Computer walks it: the opening table, the bar, and the order in
 // which the later strategies are asked.
 #include "ComputerSupport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "MainFormSupport.h"
 
 #include "AboutBox.h"

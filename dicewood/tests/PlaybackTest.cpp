@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Timer1Timer: the blinking of each step, its application on the third tick, and what the
 // playback does once a step or a plan is done.
 #include "ComputerSupport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "PositionText.h"
 #include "TestSupport.h"
 

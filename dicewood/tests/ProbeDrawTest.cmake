@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Runs "dicewood-probe draw" on a case and checks the PNG it writes, at ratio 1 and with a
 # "scale" line, then on broken cases.
 # Called with -DPROBE=<path of dicewood-probe> -DDATA=<tests/data> -DOUT=<a folder to write>.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Runs the probe with one verb on an input file and compares its standard output and its
 # error lines with the expected files. A non-empty error file means the probe must fail.
 execute_process(

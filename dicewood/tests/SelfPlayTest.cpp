@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The self-play harness: its independent step check, its random Red mover, and a short run
 // of games in which every rule must hold.
 #include "SelfPlay.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The strategies one at a time, on small positions that show their search orders, their
 // guards and their stopping rules.
 #include "ComputerSupport.h"

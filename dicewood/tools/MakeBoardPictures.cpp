@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes the board's pictures (stones, their mask and the six dice) as XPM files into the
 // folder given, from which they are checked in under dicewood/resources/pictures. The program
 // paints the same pictures itself at the screen's pixel ratio; the files show them at ratio 1,

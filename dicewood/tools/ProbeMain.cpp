@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // dicewood-probe: runs the game's real code headless on positions read from standard input.
 #include "Probe.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The probe's "press" verb: a person's press on the board in each case, through the game's
 // real BoardMouseDown, and what came of it: nothing, a message, or the drop targets per slot.
 #include "Probe.h"

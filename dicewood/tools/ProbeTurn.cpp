@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The probe's "turn" verb: plays the rest of the computer's turn from each case through the
 // real chain and playback, and prints every plan that fired, how the turn ended and the
 // final position.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "SelfPlay.h"
 
 #include "BoardGeometry.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // dicewood-selfplay: plays games of the computer against a random Red mover and reports
 // how fast they run, who won how, and every broken rule.
 #include "SelfPlay.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "MyListView.h"
 
 #include "CellText.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "TabrinApp.h"
 
 #include "AboutDlg.h"

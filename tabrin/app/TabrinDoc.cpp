@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "TabrinDoc.h"
 
 #include "CellText.h"

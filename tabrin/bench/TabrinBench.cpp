@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // tabrin_bench [ROWS...]: for each size (default 10000 100000 1000000) generates a directory of
 // that many files under the temporary directory (TMPDIR) and measures, against references taken
 // in the same run:

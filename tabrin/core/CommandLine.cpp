@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "CommandLine.h"
 
 std::optional<ShellCommand> ParseCommandLine(const std::vector<std::string>& Arguments) {

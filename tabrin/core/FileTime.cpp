@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "FileItem.h"
 
 #include <limits>

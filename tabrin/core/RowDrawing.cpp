@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "RowDrawing.h"
 
 #include "CellText.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One QApplication for all widget tests, on the platform the test preset chose (offscreen).
 #include <QApplication>
 

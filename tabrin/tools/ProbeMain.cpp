@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // tabrin-probe list <dir> [<column>]: lists a directory through the program's own listing and
 // sorting code and prints one line per row: the four cell texts, tab-separated, the name as its
 // raw bytes.

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Draws the main window's button pictures, the program icon and the About pictures, and writes
 them as XPM files beside this script: new, about, help, quit, clear, roll, versus_pc,
 versus_human, dicewood (32 x 32) and about_dice. The button pictures and the window icon are
