@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyleOptionHeader>
+#include <QTextLayout>
 #include <QToolTip>
 
 #include <algorithm>
@@ -71,7 +72,14 @@ protected:
 class CQtRowSurface : public RowSurface {
 public:
     CQtRowSurface(QPainter& Painter, const QPalette& Palette)
-        : m_Painter(Painter), m_Palette(Palette), m_Metrics(Painter.font()) {}
+        : m_Painter(Painter), m_Palette(Palette), m_Metrics(Painter.font()),
+          m_Layout(QString(), Painter.font()) {
+        QTextOption Option;
+        Option.setFlags(QTextOption::IncludeTrailingSpaces);
+        Option.setTextDirection(Painter.layoutDirection());
+        m_Layout.setTextOption(Option);
+        m_Layout.setCacheEnabled(true);
+    }
 
     ColorRef GetSysColor(SysColor Which) override {
         switch (Which) {
@@ -112,21 +120,74 @@ public:
         m_Painter.setPen(QColor::fromRgb(Color));
         return Previous;
     }
+    // The whole text is shaped into the layout that draws it, so a cell that fits is shaped
+    // once; prefixes of a text that is being shortened are measured on their own.
     int TextWidth(const std::u16string& Text, std::size_t Units) override {
-        return PrefixWidth(m_Metrics, Text, Units);
+        if (Units != Text.size() || !Plain(Text))
+            return PrefixWidth(m_Metrics, Text, Units);
+        Shape(Text);
+        return qRound(m_Line.naturalTextWidth());
     }
     void DrawText(const std::u16string& Text, const CellRect& Rect, CellAlign Align) override {
-        int Flags = Qt::TextSingleLine | Qt::AlignVCenter;
-        Flags |= Align == CellAlign::Left    ? Qt::AlignLeft
-                 : Align == CellAlign::Right ? Qt::AlignRight
-                                             : Qt::AlignHCenter;
-        m_Painter.drawText(ToQRect(Rect), Flags, ToQString(Text, Text.size()));
+        if (Text.empty())
+            return;
+        if (!Plain(Text)) {
+            int Flags = Qt::TextSingleLine | Qt::AlignVCenter;
+            Flags |= Align == CellAlign::Left    ? Qt::AlignLeft
+                     : Align == CellAlign::Right ? Qt::AlignRight
+                                                 : Qt::AlignHCenter;
+            m_Painter.drawText(ToQRect(Rect), Flags, ToQString(Text, Text.size()));
+            return;
+        }
+        if (m_Shaped != Text)
+            Shape(Text);
+        // Placed as QPainter::drawText places one line: centred vertically, aligned by its
+        // advance, clipped to the rectangle only when it does not fit.
+        const QRectF R(ToQRect(Rect));
+        const qreal Height = m_Line.height();
+        const qreal Width = m_Line.naturalTextWidth();
+        const qreal Advance = m_Line.horizontalAdvance();
+        const qreal Top = (R.height() - Height) / 2;
+        const qreal Left = Align == CellAlign::Left    ? 0
+                           : Align == CellAlign::Right ? R.width() - Width
+                                                       : (R.width() - Width) / 2;
+        const bool Clip = !R.contains(QRectF(R.x() + Left, R.y() + Top, Width, Height));
+        if (Clip) {
+            m_Painter.save();
+            m_Painter.setClipRect(R, Qt::IntersectClip);
+        }
+        const qreal LineLeft = Align == CellAlign::Left    ? 0
+                               : Align == CellAlign::Right ? R.width() - Advance
+                                                           : (R.width() - Advance) / 2;
+        m_Line.draw(&m_Painter, QPointF(R.x() + LineLeft, R.y() + Top));
+        if (Clip)
+            m_Painter.restore();
     }
 
 private:
+    // Texts that QPainter::drawText would rewrite first (line breaks, tabs, length variants)
+    // are left to it.
+    static bool Plain(const std::u16string& Text) {
+        return std::none_of(Text.begin(), Text.end(),
+                            [](char16_t Unit) { return Unit < 0x20 || Unit == 0x9C; });
+    }
+    void Shape(const std::u16string& Text) {
+        m_Shaped = Text;
+        m_Layout.setText(QString(reinterpret_cast<const QChar*>(Text.data()),
+                                 static_cast<qsizetype>(Text.size())));
+        m_Layout.beginLayout();
+        m_Line = m_Layout.createLine();
+        m_Line.setLineWidth(0x01000000); // one line, never wrapped
+        m_Line.setPosition(QPointF(0, 0));
+        m_Layout.endLayout();
+    }
+
     QPainter& m_Painter;
     const QPalette& m_Palette;
     QFontMetrics m_Metrics;
+    QTextLayout m_Layout;
+    QTextLine m_Line;
+    std::u16string m_Shaped;
     ColorRef m_Fill = 0xFFFFFFu;
 };
 

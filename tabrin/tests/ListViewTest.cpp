@@ -3,6 +3,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QHeaderView>
+#include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTextDocumentFragment>
@@ -384,3 +385,62 @@ TEST_F(ListViewTest, ModelPassesQtsModelChecks) {
 }
 
 } // namespace
+
+// A cell whose text fits is drawn exactly as QPainter::drawText draws it in the cell's text
+// rectangle: the same pixels for every alignment, for mnemonic marks, spaces at either end,
+// replaced bytes, ideographs, right-to-left script and ligatures.
+TEST(CMyListView, FittingCellsPaintTheSamePixelsAsQPainterDrawText) {
+    const std::string Old = std::setlocale(LC_CTYPE, nullptr);
+    ASSERT_NE(std::setlocale(LC_CTYPE, "C.UTF-8"), nullptr);
+    const char* const Names[] = {"a",
+                                 "a&b",
+                                 "trailing  ",
+                                 "  leading",
+                                 "caf\xC3\xA9",
+                                 "bad\xFF\xFEname",
+                                 "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E",
+                                 "\xD8\xB9\xD8\xB1\xD8\xA8\xD9\x8A arabic",
+                                 "office AVA To fjord"};
+    FileRows Rows;
+    std::uint64_t Size = 7;
+    for (const char* Name : Names) {
+        Rows.push_back(FileItem{Name, Size, FileTimeFromUnix(1'700'000'000, 0), {}});
+        Size = Size * 13 + 5;
+    }
+    CMyListView View;
+    View.OnInitialUpdate();
+    View.ListModel()->SetRows(std::move(Rows));
+    View.resize(700, 400);
+    View.show();
+    const QImage Shot = View.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+
+    QImage Expected(Shot.size(), QImage::Format_RGB32);
+    Expected.fill(View.palette().color(QPalette::Base));
+    QPainter Painter(&Expected);
+    Painter.setFont(View.font());
+    Painter.setPen(View.palette().color(QPalette::Text));
+    Painter.setLayoutDirection(View.layoutDirection());
+    const RowColumns Columns = View.Columns();
+    const CFileListModel* Model = View.ListModel();
+    for (int Row = 0; Row < Model->rowCount(); ++Row) {
+        const QRect R = View.RowRect(Row);
+        Painter.save();
+        Painter.setClipRect(R);
+        int Left = R.left();
+        for (int C = 0; C < 4; ++C) {
+            const ColumnLayout& Column = Columns[static_cast<std::size_t>(C)];
+            const CellAlign Align = AlignOfFormat(Column.format);
+            const int Flags = Qt::TextSingleLine | Qt::AlignVCenter |
+                              (Align == CellAlign::Left    ? Qt::AlignLeft
+                               : Align == CellAlign::Right ? Qt::AlignRight
+                                                           : Qt::AlignHCenter);
+            Painter.drawText(QRect(Left + 2, R.top(), Column.width - 4, R.height()), Flags,
+                             Model->data(Model->index(Row, C)).toString());
+            Left += Column.width;
+        }
+        Painter.restore();
+    }
+    Painter.end();
+    std::setlocale(LC_CTYPE, Old.c_str());
+    EXPECT_EQ(Shot, Expected);
+}
