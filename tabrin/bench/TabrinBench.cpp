@@ -392,33 +392,39 @@ void RunSize(std::size_t Count, bool Largest, const std::string& Base, const std
     }
     std::printf("generated in %.1f s (%s)\n", Ms(Clock::now() - GenStart) / 1e3, Files.c_str());
 
-    // First frame against both loops, page cache warm, interleaved, medians.
+    // First frame against both loops, page cache warm, interleaved. The verdict takes the
+    // median of each round's own ratio: a burst of load from elsewhere falls on the program and
+    // the loops of the same round alike, so it holds better than the ratio of the medians.
     BareLoop(Files, 1);
     Run(TABRIN_PROGRAM, Files, ConfigHome);
-    const int Runs = Count >= 1'000'000 ? 5 : 9;
-    std::vector<double> Single, Eight, Frame;
+    const int Runs = Count >= 1'000'000 ? 5 : Count >= 100'000 ? 9 : 21;
+    std::vector<double> Single, Eight, Frame, ToSingle, ToEight;
     LoopResult Listed;
     for (int R = 0; R < Runs; ++R) {
         Listed = BareLoop(Files, 1);
         Single.push_back(Listed.Time);
         Eight.push_back(BareLoop(Files, 8).Time);
         Frame.push_back(Run(TABRIN_PROGRAM, Files, ConfigHome).FirstFrame);
+        ToSingle.push_back(Frame.back() / Single.back());
+        ToEight.push_back(Frame.back() / Eight.back());
     }
     const double S = Median(Single), E = Median(Eight), F = Median(Frame);
+    const double RS = Median(ToSingle), RE = Median(ToEight);
     std::printf("bare loop, 1 thread %.1f ms; 8 threads %.1f ms; %zu files\n", S, E, Listed.Files);
-    std::printf("exec to first frame %.1f ms: %.2f x the 1-thread loop, %.2f x the 8-thread loop\n",
-                F, F / S, F / E);
+    std::printf("exec to first frame %.1f ms: %.2f x the 1-thread loop, %.2f x the 8-thread loop "
+                "(medians of the rounds' ratios; of the medians %.2f x and %.2f x)\n",
+                F, RS, RE, F / S, F / E);
     const std::string Figure = "Tabrin exec to first frame, " + std::to_string(Count) + " files";
     const std::string References =
         Format("1-thread loop %.1f ms", S) + Format(", 8 threads %.1f ms", E);
     if (Count < 100'000) {
-        Summary(Figure, Format("%.1f ms", F), References, F / S, "<= 1.2 x the 1-thread loop",
-                F <= 1.2 * S);
+        Summary(Figure, Format("%.1f ms", F), References, RS, "<= 1.2 x the 1-thread loop",
+                RS <= 1.2);
     } else {
-        Summary(Figure, Format("%.1f ms", F), References, F / S, "<= 0.5 x the 1-thread loop",
-                F <= 0.5 * S);
-        Summary(Figure + ", against 8 threads", Format("%.1f ms", F), References, F / E,
-                "<= 1.1 x the 8-thread loop", F <= 1.1 * E);
+        Summary(Figure, Format("%.1f ms", F), References, RS, "<= 0.5 x the 1-thread loop",
+                RS <= 0.5);
+        Summary(Figure + ", against 8 threads", Format("%.1f ms", F), References, RE,
+                "<= 1.1 x the 8-thread loop", RE <= 1.1);
     }
 
     if (Largest) {
@@ -472,17 +478,20 @@ void RunSize(std::size_t Count, bool Largest, const std::string& Base, const std
 // The empty directory against a plain window with a menu bar.
 void EmptyFigures(const std::string& Empty, const std::string& ConfigHome) {
     std::printf("\n== empty directory\n");
-    std::vector<double> Ours, Plain;
+    std::vector<double> Ours, Plain, Ratios;
     Run(TABRIN_PROGRAM, Empty, ConfigHome);
     Run(MENU_WINDOW_PROGRAM, Empty, ConfigHome);
-    for (int R = 0; R < 15; ++R) {
+    for (int R = 0; R < 31; ++R) {
         Ours.push_back(Run(TABRIN_PROGRAM, Empty, ConfigHome).FirstFrame);
         Plain.push_back(Run(MENU_WINDOW_PROGRAM, Empty, ConfigHome).FirstFrame);
+        Ratios.push_back(Ours.back() / Plain.back());
     }
-    const double O = Median(Ours), P = Median(Plain);
-    std::printf("exec to first frame %.1f ms; plain window with a menu bar %.1f ms\n", O, P);
+    const double O = Median(Ours), P = Median(Plain), Ratio = Median(Ratios);
+    std::printf("exec to first frame %.1f ms; plain window with a menu bar %.1f ms: %.2f x (median "
+                "of the rounds' ratios; of the medians %.2f x)\n",
+                O, P, Ratio, O / P);
     Summary("Tabrin exec to first frame, empty directory", Format("%.1f ms", O),
-            Format("window with a menu bar %.1f ms", P), O / P, "<= 1.1 x", O <= 1.1 * P);
+            Format("window with a menu bar %.1f ms", P), Ratio, "<= 1.1 x", Ratio <= 1.1);
 }
 
 // Average time of painting the visible rows, `Rounds` times.
