@@ -50,9 +50,7 @@ template <typename TPaint> QImage Sprite(qreal Ratio, TPaint&& Paint) {
     return Picture;
 }
 
-// Memory of its own for a large picture, in whole 2 MiB pages where the kernel gives them: the
-// first touch then maps the picture in one page fault rather than one per 4 KiB, which is a
-// good part of the board picture's cost at start. Null when no memory could be mapped.
+// A mapping of its own, freed with the last image that shares it.
 struct TMapping {
     void* Start;
     std::size_t Length;
@@ -64,6 +62,9 @@ void Unmap(void* Mapping) {
     delete Mapped;
 }
 
+// A large RGB32 picture in memory of its own, in whole 2 MiB pages where the kernel gives them:
+// the first touch then maps the picture in one page fault rather than one per 4 KiB, which is a
+// good part of the board picture's cost at start. Null when no memory could be mapped.
 QImage LargeRgb32Picture(int Width, int Height) {
     constexpr std::size_t HugePage = std::size_t{2} << 20;
     const auto BytesPerLine = static_cast<std::size_t>(Width) * 4;
