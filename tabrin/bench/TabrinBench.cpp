@@ -69,7 +69,7 @@ std::string Format(const char* Pattern, double Value) {
 void Summary(const std::string& Figure, const std::string& Value, const std::string& Reference,
              double Ratio, const std::string& Goal, bool Met) {
     std::printf("SUMMARY\t%s\t%s\t%s\t%s\t%s\t%s\n", Figure.c_str(), Value.c_str(),
-                Reference.c_str(), Ratio >= 0 ? Format("%.2f x", Ratio).c_str() : "-", Goal.c_str(),
+                Reference.c_str(), Ratio >= 0 ? Format("%.3f x", Ratio).c_str() : "-", Goal.c_str(),
                 Met ? "met" : "MISSED");
     std::fflush(stdout);
 }
