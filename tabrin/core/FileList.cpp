@@ -2,17 +2,25 @@
 #include "FileList.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <condition_variable>
+#include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <new>
+#include <system_error>
 #include <thread>
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
+#include <unistd.h>
 
 namespace {
 
@@ -51,9 +59,12 @@ class CLookers {
 public:
     CLookers(int DirFd, FileItem* Items, std::size_t Begin, unsigned Threads)
         : m_DirFd(DirFd), m_Items(Items), m_Published(Begin), m_Next(Begin) {
+        // Where no further thread can be had, those started do the work; with none, the
+        // caller looks at what is left once Finish tells it where that begins.
         try {
             for (unsigned T = 0; T < Threads; ++T)
                 m_Pool.emplace_back([this] { Run(); });
+        } catch (const std::system_error&) {
         } catch (...) {
             Finish(); // the threads already started would wait for more
             throw;
@@ -130,16 +141,147 @@ void LookAtAll(int DirFd, std::vector<FileItem>& Items, std::size_t Begin, std::
             Items[I].name = {};
 }
 
+// Whether the directory hands out its entries in the order of their names' hashes, with each
+// entry's position being its hash: an indexed directory of ext2/3/4. Such a directory can be read
+// in several ranges of hashes at once, each from the position where it starts, and the ranges
+// one after the other give its whole order.
+bool HashOrdered(int DirFd) {
+    constexpr long Ext4Magic = 0xEF53; // also ext2 and ext3, whose indexed directories are alike
+    struct statfs Fs {};
+    int Flags = 0;
+    return fstatfs(DirFd, &Fs) == 0 && static_cast<long>(Fs.f_type) == Ext4Magic &&
+           ioctl(DirFd, FS_IOC_GETFLAGS, &Flags) == 0 && (Flags & FS_INDEX_FL) != 0;
+}
+
+// The files in one range of hash positions, looked at as they are read: their names in order
+// and the rest of their records beside them. How the reading ended, too.
+struct CHashRange {
+    struct CData {
+        std::uint64_t Size;
+        FileTime Created;
+        FileTime Modified;
+    };
+    NameStore Names;
+    std::vector<CData> Data;
+    bool Opened = false; // a stream of its own could be had
+    int Error = 0;       // the errno of a read that failed
+    bool Whole = false;  // read to the range's end
+    int DotEntries = 0;  // "." and "..", which come first in the first range only
+};
+
+// Reads the entries whose positions lie in [From, To) through a directory stream of its own, and
+// looks at each through it. `Expected`: about how many entries the range has.
+void ReadHashRange(int DirFd, std::uint64_t From, std::uint64_t To, std::size_t Expected,
+                   CHashRange& Range) {
+    const int Fd = openat(DirFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const std::unique_ptr<DIR, DirCloser> Dir(Fd >= 0 ? fdopendir(Fd) : nullptr);
+    if (!Dir) {
+        if (Fd >= 0)
+            close(Fd);
+        return;
+    }
+    Range.Opened = true;
+    seekdir(Dir.get(), static_cast<long>(From));
+    try {
+        Range.Data.reserve(Expected); // only what is written takes memory
+    } catch (const std::bad_alloc&) {
+        // grow as the entries come
+    }
+    try {
+        for (;;) {
+            errno = 0;
+            const dirent* Found = readdir(Dir.get());
+            if (Found == nullptr) {
+                Range.Error = errno;
+                Range.Whole = Range.Error == 0;
+                return;
+            }
+            const char* Name = Found->d_name;
+            if (Name[0] == '.' && (Name[1] == '\0' || (Name[1] == '.' && Name[2] == '\0')))
+                ++Range.DotEntries;
+            FileItem Item{Name, 0, {}, {}};
+            if (Found->d_type != DT_DIR && LookAt(Fd, Item)) {
+                Range.Data.push_back({Item.size, Item.created, Item.modified});
+                try {
+                    Range.Names.Add(Item.name);
+                } catch (const std::bad_alloc&) {
+                    Range.Data.pop_back();
+                    throw;
+                }
+            }
+            // The position after this entry is the next entry's own.
+            if (static_cast<std::uint64_t>(Found->d_off) >= To) {
+                Range.Whole = true;
+                return;
+            }
+        }
+    } catch (const std::bad_alloc&) {
+        // keep the files read so far
+    }
+}
+
+// Reads the directory in ranges of hash positions on `Threads` threads. The ranges are returned
+// in order, up to and including the first one that could not be read whole. Nothing is returned
+// when a range could not be opened (no file descriptor to be had, say), or when the directory
+// did not keep to the order it was taken to have: it is then read from its start.
+std::vector<CHashRange> ReadInHashRanges(int DirFd, unsigned Threads, std::size_t Expected) {
+    // Positions hold the hash in their upper half, its lowest bit dropped: 2^31 values. More
+    // ranges than threads, taken in turn, keep a thread that is held up from holding up the rest.
+    const unsigned Parts = Threads * 8;
+    std::vector<CHashRange> Ranges(Parts);
+    std::atomic<unsigned> Next = 0;
+    const auto Work = [&] {
+        for (unsigned P; (P = Next.fetch_add(1)) < Parts;) {
+            const std::uint64_t From = ((std::uint64_t{P} << 31) / Parts) << 32;
+            const std::uint64_t To =
+                P + 1 == Parts ? UINT64_MAX : ((std::uint64_t{P + 1} << 31) / Parts) << 32;
+            ReadHashRange(DirFd, From, To, Expected / Parts, Ranges[P]);
+        }
+    };
+    {
+        std::vector<std::jthread> Pool;
+        try {
+            for (unsigned T = 1; T < Threads; ++T)
+                Pool.emplace_back(Work);
+        } catch (const std::system_error&) {
+            // fewer threads
+        }
+        Work();
+    }
+    int Dots = 0;
+    for (const CHashRange& Range : Ranges) {
+        if (!Range.Opened)
+            return {};
+        Dots += Range.DotEntries;
+    }
+    if (Ranges[0].DotEntries != 2 || Dots != 2)
+        return {}; // every range started at the beginning, or the dots went missing
+    for (std::size_t R = 0; R < Ranges.size(); ++R)
+        if (!Ranges[R].Whole) {
+            Ranges.resize(R + 1);
+            break;
+        }
+    return Ranges;
+}
+
+// As many entries as the directory can hold at its size (an entry takes at least eight bytes of
+// it), within reason; 0 when its size is not known.
+std::size_t ExpectedEntries(int DirFd) {
+    constexpr std::size_t Most = 16 * 1024 * 1024;
+    struct stat Info {};
+    if (fstat(DirFd, &Info) != 0 || Info.st_size <= 0)
+        return 0;
+    return std::min<std::size_t>(static_cast<std::size_t>(Info.st_size) / 8 + 16, Most);
+}
+
 // Room for as many records as the directory can hold at its size (an entry takes at least eight
 // bytes of it), or for `Expected` more: only the records written take memory, and the array need
 // not move while it is being filled.
 void ReserveForDirectory(int DirFd, std::vector<FileItem>& Items, std::size_t Expected) {
-    constexpr std::size_t Most = 16 * 1024 * 1024;
     if (Expected == UnknownEntries) {
-        struct stat Info {};
-        if (fstat(DirFd, &Info) != 0 || Info.st_size <= 0)
+        Expected = ExpectedEntries(DirFd);
+        if (Expected == 0)
             return;
-        Expected = std::min<std::size_t>(static_cast<std::size_t>(Info.st_size) / 8 + 16, Most);
     }
     try {
         Items.reserve(Items.size() + Expected);
@@ -148,7 +290,27 @@ void ReserveForDirectory(int DirFd, std::vector<FileItem>& Items, std::size_t Ex
     }
 }
 
+// On how many threads the directory is read in ranges; 0 when it is read from its start to its
+// end. That is done where reading it from its start alone would take longer than the window
+// takes to appear, some 40,000 entries of names of a common length (an entry then takes about
+// 64 bytes of an indexed directory); below that, the threads' start-up would only slow the
+// window's.
+unsigned HashRangeThreads(int DirFd) {
+    constexpr std::size_t Least = 40'000;
+    struct stat Info {};
+    if (fstat(DirFd, &Info) != 0 || Info.st_size <= 0 ||
+        static_cast<std::size_t>(Info.st_size) / 64 < Least || !HashOrdered(DirFd))
+        return 0;
+    const unsigned Cores = std::max(1u, std::thread::hardware_concurrency());
+    return Cores > 1 ? std::min(Cores, 16u) : 0;
+}
+
 } // namespace
+
+bool ReadsInHashRanges(const std::string& Directory) {
+    const std::unique_ptr<DIR, DirCloser> Dir(opendir(Directory.c_str()));
+    return Dir && HashRangeThreads(dirfd(Dir.get())) > 0;
+}
 
 std::string ListedDirectory() {
     if (const char* Windir = std::getenv("WINDIR"); Windir != nullptr && *Windir != '\0') {
@@ -182,12 +344,38 @@ int FillFileList(const std::string& Directory, FileRows& Rows, std::size_t MaxRo
     // its place; what is read after it had to grow is looked at once the reading is done.
     std::vector<FileItem>& Items = Rows.MutableItems();
     const std::size_t First = Items.size();
-    ReserveForDirectory(DirFd, Items, Expected);
     NameStore Names;
     std::size_t Looked = First;
     // readdir gives no entry both at the end and on an error; errno tells them apart.
     int ReadError = 0;
-    {
+    std::vector<CHashRange> Ranges;
+    if (const unsigned Threads = HashRangeThreads(DirFd); Expected == UnknownEntries && Threads > 0)
+        Ranges = ReadInHashRanges(DirFd, Threads, ExpectedEntries(DirFd));
+    if (!Ranges.empty()) {
+        // Every file is read and looked at: the records are put together in order, each range's
+        // data freed once it is in.
+        std::size_t Total = 0;
+        for (const CHashRange& Range : Ranges)
+            Total += Range.Data.size();
+        try {
+            Items.reserve(First + Total);
+            for (CHashRange& Range : Ranges) {
+                std::size_t I = 0;
+                Range.Names.ForEach([&](std::string_view Name) {
+                    const CHashRange::CData& Data = Range.Data[I++];
+                    Items.push_back(FileItem{Name, Data.Size, Data.Created, Data.Modified});
+                });
+                Range.Data = {};
+                Names.Absorb(std::move(Range.Names));
+            }
+            ReadError = Ranges.back().Error;
+        } catch (const std::bad_alloc&) {
+            Items.resize(First); // no room for the records: none is kept
+            Names = NameStore();
+        }
+        Looked = Items.size();
+    } else {
+        ReserveForDirectory(DirFd, Items, Expected);
         CLookers Lookers(DirFd, Items.data(), First, HelpingThreads(Items.capacity() - First));
         bool Moving = false;
         try {

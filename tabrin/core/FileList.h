@@ -27,5 +27,10 @@ inline constexpr std::size_t UnknownEntries = SIZE_MAX;
 int FillFileList(const std::string& Directory, FileRows& Rows, std::size_t MaxRows,
                  std::size_t Expected);
 
+// Whether FillFileList reads `Directory` in several ranges at once rather than from its start to
+// its end: an indexed directory of ext2/3/4 so large that reading it from its start would hold
+// the window up. For tests.
+bool ReadsInHashRanges(const std::string& Directory);
+
 // How many threads look at the entries of a directory of `Entries` entries.
 unsigned ListingThreads(std::size_t Entries);

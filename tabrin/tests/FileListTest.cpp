@@ -14,7 +14,10 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -148,29 +151,42 @@ TEST(FillFileList, AReadErrorIsToldApartFromTheEnd) {
 
 TEST(FillFileList, KeepsTheDirectoryOrderAcrossThreads) {
     CTempDir Dir;
-    constexpr int Count = 9000; // enough for several threads
+    constexpr int Count = 10'000; // enough for several threads
     if (std::thread::hardware_concurrency() > 1) {
         EXPECT_GT(ListingThreads(Count), 1u);
     }
     for (int I = 0; I < Count; ++I) {
+        // Long names, which make the directory as large as one of many more files.
         const std::string Number = std::to_string(I);
-        MakeFile(Dir / std::string("f").append(Number), static_cast<std::uint64_t>(I));
+        MakeFile(Dir / ("f" + Number + "." + std::string(240, 'x')), static_cast<std::uint64_t>(I));
         if (I % 1000 == 0) {
             ASSERT_EQ(mkdir((Dir / std::string("d").append(Number)).c_str(), 0755), 0);
         }
     }
+    // An indexed directory of ext4, as /tmp mostly is, is read in ranges of hashes at once;
+    // elsewhere from its start to its end.
+    struct statfs Fs {};
+    int Flags = 0;
+    const int Fd = open(Dir.Path().c_str(), O_RDONLY | O_DIRECTORY);
+    const bool Indexed = Fd >= 0 && fstatfs(Fd, &Fs) == 0 && Fs.f_type == 0xEF53 &&
+                         ioctl(Fd, FS_IOC_GETFLAGS, &Flags) == 0 && (Flags & FS_INDEX_FL) != 0;
+    close(Fd);
+    EXPECT_EQ(ReadsInHashRanges(Dir.Path()), Indexed && std::thread::hardware_concurrency() > 1);
+
     std::vector<std::string> Expected;
     for (const std::string& Name : DirectoryOrder(Dir.Path()))
         if (Name[0] == 'f')
             Expected.push_back(Name);
-    // Room made for every entry at first, for none, and for a part, so that the listing grows
-    // its records after some were looked at already.
-    for (const std::size_t Room : {UnknownEntries, std::size_t{0}, std::size_t{2500}}) {
+    // Room made for as many entries as the directory's size allows (read in ranges where it can
+    // be), for every entry (read from its start), for none, and for a part, so that the listing
+    // grows its records after some were looked at already.
+    for (const std::size_t Room :
+         {UnknownEntries, std::size_t{Count}, std::size_t{0}, std::size_t{2500}}) {
         FileRows Rows;
         ASSERT_EQ(FillFileList(Dir.Path(), Rows, INT_MAX, Room), 0);
         EXPECT_EQ(NamesOf(Rows), Expected) << Room;
         for (const FileItem& Row : Rows)
-            ASSERT_EQ(std::to_string(Row.size), Row.name.substr(1)) << Room;
+            ASSERT_EQ(std::to_string(Row.size), Row.name.substr(1, Row.name.find('.') - 1)) << Room;
     }
 }
 
