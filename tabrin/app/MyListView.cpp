@@ -35,10 +35,23 @@ QString ToQString(const std::u16string& Text, std::size_t Units) {
                                 static_cast<qsizetype>(Units));
 }
 
+// A cell's text as it is measured and drawn. QFontMetrics and QPainter::drawText take U+009C for
+// the end of a text (it separates the variants of a text of several lengths), which would show
+// only the part of a name before it; in a name it is a control character like any other, and is
+// shown as the replacement character that stands for other bytes that are not text.
+const std::u16string& ShownText(const std::u16string& Text, std::u16string& Store) {
+    if (Text.find(u'\u009C') == std::u16string::npos)
+        return Text;
+    Store = Text;
+    std::replace(Store.begin(), Store.end(), u'\u009C', u'\uFFFD');
+    return Store;
+}
+
 // The width of the first `Units` units of `Text`, shaped on their own: a cell measures only the
 // part of a long name that can fit.
 int PrefixWidth(const QFontMetrics& Metrics, const std::u16string& Text, std::size_t Units) {
-    return Metrics.horizontalAdvance(ToQString(Text, Units));
+    std::u16string Store;
+    return Metrics.horizontalAdvance(ToQString(ShownText(Text, Store), Units));
 }
 
 std::u16string DisplayText(const FileItem& Item, int Column) {
@@ -122,13 +135,17 @@ public:
     }
     // The whole text is shaped into the layout that draws it, so a cell that fits is shaped
     // once; prefixes of a text that is being shortened are measured on their own.
-    int TextWidth(const std::u16string& Text, std::size_t Units) override {
+    int TextWidth(const std::u16string& Whole, std::size_t Units) override {
+        std::u16string Store;
+        const std::u16string& Text = ShownText(Whole, Store);
         if (Units != Text.size() || !Plain(Text))
             return PrefixWidth(m_Metrics, Text, Units);
         Shape(Text);
         return qRound(m_Line.naturalTextWidth());
     }
-    void DrawText(const std::u16string& Text, const CellRect& Rect, CellAlign Align) override {
+    void DrawText(const std::u16string& Whole, const CellRect& Rect, CellAlign Align) override {
+        std::u16string Store;
+        const std::u16string& Text = ShownText(Whole, Store);
         if (Text.empty())
             return;
         if (!Plain(Text)) {
@@ -165,11 +182,9 @@ public:
     }
 
 private:
-    // Texts that QPainter::drawText would rewrite first (line breaks, tabs, length variants)
-    // are left to it.
+    // Texts that QPainter::drawText would rewrite first (line breaks, tabs) are left to it.
     static bool Plain(const std::u16string& Text) {
-        return std::none_of(Text.begin(), Text.end(),
-                            [](char16_t Unit) { return Unit < 0x20 || Unit == 0x9C; });
+        return std::none_of(Text.begin(), Text.end(), [](char16_t Unit) { return Unit < 0x20; });
     }
     void Shape(const std::u16string& Text) {
         m_Shaped = Text;

@@ -388,7 +388,8 @@ TEST_F(ListViewTest, ModelPassesQtsModelChecks) {
 
 // A cell whose text fits is drawn exactly as QPainter::drawText draws it in the cell's text
 // rectangle: the same pixels for every alignment, for mnemonic marks, spaces at either end,
-// replaced bytes, ideographs, right-to-left script and ligatures.
+// replaced bytes, ideographs, right-to-left script and ligatures. A U+009C, which drawText would
+// take for the end of the text, is shown as the replacement character and the rest follows it.
 TEST(CMyListView, FittingCellsPaintTheSamePixelsAsQPainterDrawText) {
     const std::string Old = std::setlocale(LC_CTYPE, nullptr);
     ASSERT_NE(std::setlocale(LC_CTYPE, "C.UTF-8"), nullptr);
@@ -400,7 +401,11 @@ TEST(CMyListView, FittingCellsPaintTheSamePixelsAsQPainterDrawText) {
                                  "bad\xFF\xFEname",
                                  "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E",
                                  "\xD8\xB9\xD8\xB1\xD8\xA8\xD9\x8A arabic",
-                                 "office AVA To fjord"};
+                                 "office AVA To fjord",
+                                 "before\xC2\x9C"
+                                 "after",
+                                 "tab\tand\xC2\x9C"
+                                 "after"};
     FileRows Rows;
     std::uint64_t Size = 7;
     for (const char* Name : Names) {
@@ -435,7 +440,9 @@ TEST(CMyListView, FittingCellsPaintTheSamePixelsAsQPainterDrawText) {
                                : Align == CellAlign::Right ? Qt::AlignRight
                                                            : Qt::AlignHCenter);
             Painter.drawText(QRect(Left + 2, R.top(), Column.width - 4, R.height()), Flags,
-                             Model->data(Model->index(Row, C)).toString());
+                             Model->data(Model->index(Row, C))
+                                 .toString()
+                                 .replace(QChar(0x9C), QChar::ReplacementCharacter));
             Left += Column.width;
         }
         Painter.restore();
