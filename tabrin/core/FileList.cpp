@@ -339,9 +339,11 @@ int FillFileList(const std::string& Directory, FileRows& Rows, std::size_t MaxRo
         return errno;
     const int DirFd = dirfd(Dir.get());
 
-    // One record per entry, its name in a store of its own until the listing is done. The
-    // records are looked at while the directory is still being read, as long as the array keeps
-    // its place; what is read after it had to grow is looked at once the reading is done.
+    // One record per entry, its name in a store of its own until the listing is done. A large
+    // indexed directory is read and looked at in ranges on several threads. Any other is read
+    // from its start, and its records are looked at on threads while it is still being read, as
+    // long as the array keeps its place; what is read after it had to grow is looked at once
+    // the reading is done.
     std::vector<FileItem>& Items = Rows.MutableItems();
     const std::size_t First = Items.size();
     NameStore Names;
@@ -349,8 +351,9 @@ int FillFileList(const std::string& Directory, FileRows& Rows, std::size_t MaxRo
     // readdir gives no entry both at the end and on an error; errno tells them apart.
     int ReadError = 0;
     std::vector<CHashRange> Ranges;
-    if (const unsigned Threads = HashRangeThreads(DirFd); Expected == UnknownEntries && Threads > 0)
-        Ranges = ReadInHashRanges(DirFd, Threads, ExpectedEntries(DirFd));
+    if (Expected == UnknownEntries)
+        if (const unsigned Threads = HashRangeThreads(DirFd); Threads > 0)
+            Ranges = ReadInHashRanges(DirFd, Threads, ExpectedEntries(DirFd));
     if (!Ranges.empty()) {
         // Every file is read and looked at: the records are put together in order, each range's
         // data freed once it is in.
