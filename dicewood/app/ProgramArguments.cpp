@@ -7,6 +7,9 @@
 #include <QStringList>
 
 TProgramArguments ParseProgramArguments(int Argc, const char* const* Argv) {
+    // The usual start, from a menu or a launcher, has nothing to parse.
+    if (Argc <= 1)
+        return {};
     QStringList Arguments;
     for (int I = 0; I < Argc; ++I)
         Arguments << QString::fromLocal8Bit(Argv[I]);

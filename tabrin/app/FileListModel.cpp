@@ -77,17 +77,18 @@ void CFileListModel::InsertColumn(int Index, const QString& Heading, int Format)
     endInsertColumns();
 }
 
-void CFileListModel::SetRows(FileRows Rows) {
+void CFileListModel::SetRows(FileRows Rows, std::vector<std::uint64_t> NameKeys) {
     beginResetModel();
     m_Records = std::move(Rows);
     const std::size_t Count = std::min<std::size_t>(m_Records.size(), INT_MAX);
     m_Order.resize(Count);
     m_Order.shrink_to_fit();
     std::iota(m_Order.begin(), m_Order.end(), 0u);
+    if (NameKeys.size() != m_Records.size())
+        NameKeys = NamePrefixKeys(m_Records.Items());
+    m_NameKeys = std::move(NameKeys);
     m_NameKeys.resize(Count);
     m_NameKeys.shrink_to_fit();
-    for (std::size_t I = 0; I < Count; ++I)
-        m_NameKeys[I] = NamePrefixKey(m_Records[I].name);
     endResetModel();
 }
 

@@ -35,8 +35,9 @@ public:
         return m_Columns[static_cast<std::size_t>(Column)].Format;
     }
 
-    // Replaces every row with `Rows`.
-    void SetRows(FileRows Rows);
+    // Replaces every row with `Rows`. `NameKeys`: NamePrefixKeys of the records where they have
+    // been worked out already (on the thread that listed them), else empty.
+    void SetRows(FileRows Rows, std::vector<std::uint64_t> NameKeys = {});
     const FileItem& Item(int Row) const { return m_Records[RecordOf(Row)]; }
     // The position of a row's record among Records().
     std::uint32_t RecordOf(int Row) const { return m_Order[static_cast<std::size_t>(Row)]; }

@@ -3,6 +3,7 @@
 
 #include "CellText.h"
 #include "FileList.h"
+#include "FileSort.h"
 #include "ListViewAccessible.h"
 #include "ToolTipText.h"
 
@@ -265,10 +266,15 @@ void CMyListView::OnInitialUpdate() {
 
 namespace {
 
-// A listing started before the window exists, taken by the first FillFileList.
+// A listing started before the window exists, taken by the first FillFileList, with the keys
+// its rows are found by as a name is typed.
+struct CListing {
+    FileRows Rows;
+    std::vector<std::uint64_t> NameKeys;
+};
 struct CEarlyListing {
     std::string Directory;
-    std::future<FileRows> Rows;
+    std::future<CListing> Listed;
     std::jthread Worker;
 };
 CEarlyListing& EarlyListing() {
@@ -302,12 +308,13 @@ void KeepOffThisCpu(std::jthread& Thread) {
 void CMyListView::StartEarlyListing() {
     CEarlyListing& Early = EarlyListing();
     Early.Directory = ListedDirectory();
-    std::packaged_task<FileRows()> Task([Directory = Early.Directory] {
-        FileRows Rows = ListDirectory(Directory);
+    std::packaged_task<CListing()> Task([Directory = Early.Directory] {
+        CListing Listing{ListDirectory(Directory), {}};
+        Listing.NameKeys = NamePrefixKeys(Listing.Rows.Items());
         tzset(); // the time zone the first painted rows need, read here rather than then
-        return Rows;
+        return Listing;
     });
-    Early.Rows = Task.get_future();
+    Early.Listed = Task.get_future();
     Early.Worker = std::jthread(std::move(Task));
     KeepOffThisCpu(Early.Worker);
 }
@@ -315,16 +322,16 @@ void CMyListView::StartEarlyListing() {
 void CMyListView::FillFileList() {
     const std::string Directory = ListedDirectory();
     CEarlyListing& Early = EarlyListing();
-    FileRows Rows;
-    if (Early.Rows.valid()) {
+    CListing Listing;
+    if (Early.Listed.valid()) {
         // Taken once, and only for the directory it lists.
-        Rows = Early.Rows.get();
+        Listing = Early.Listed.get();
         if (Early.Directory != Directory)
-            Rows = ListDirectory(Directory);
+            Listing = CListing{ListDirectory(Directory), {}};
     } else {
-        Rows = ListDirectory(Directory);
+        Listing.Rows = ListDirectory(Directory);
     }
-    m_Model->SetRows(std::move(Rows));
+    m_Model->SetRows(std::move(Listing.Rows), std::move(Listing.NameKeys));
     verticalScrollBar()->setValue(0);
 }
 

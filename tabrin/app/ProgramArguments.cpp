@@ -32,6 +32,12 @@ std::vector<std::string> PositionalBytes(int Argc, const char* const* Argv) {
 } // namespace
 
 CProgramArguments ParseProgramArguments(int Argc, const char* const* Argv) {
+    // The usual start, from a menu or a launcher, has nothing to parse.
+    if (Argc <= 1) {
+        CProgramArguments Result;
+        Result.Command = ParseCommandLine({}).value();
+        return Result;
+    }
     QStringList Arguments;
     for (int I = 0; I < Argc; ++I)
         Arguments << QString::fromLocal8Bit(Argv[I]);

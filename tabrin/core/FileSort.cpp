@@ -164,6 +164,13 @@ std::uint64_t NamePrefixKey(std::string_view Name) {
     return NameChunk(Name.data(), Name.size(), 0);
 }
 
+std::vector<std::uint64_t> NamePrefixKeys(const std::vector<FileItem>& Records) {
+    std::vector<std::uint64_t> Keys(Records.size());
+    for (std::size_t I = 0; I < Records.size(); ++I)
+        Keys[I] = NamePrefixKey(Records[I].name);
+    return Keys;
+}
+
 int CompareNames(std::string_view A, std::string_view B) {
     const std::size_t Common = std::min(A.size(), B.size());
     for (std::size_t I = 0; I < Common; ++I) {

@@ -15,6 +15,9 @@ int CompareNames(std::string_view A, std::string_view B);
 // zeros past the end: integers in this form order as the folded names' beginnings do.
 std::uint64_t NamePrefixKey(std::string_view Name);
 
+// NamePrefixKey of every record's name, in the records' order.
+std::vector<std::uint64_t> NamePrefixKeys(const std::vector<FileItem>& Records);
+
 // The order of two rows by a column (0 name, 1 size, 2 created, 3 modified): -1 puts `A`
 // first, 0 means equal, +1 puts `B` first. An unknown time comes before every known one.
 int CompareFileItems(const FileItem& A, const FileItem& B, int Column);
