@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <ctime>
 #include <future>
+#include <new>
 #include <thread>
 
 #include <pthread.h>
@@ -310,7 +311,11 @@ void CMyListView::StartEarlyListing() {
     Early.Directory = ListedDirectory();
     std::packaged_task<CListing()> Task([Directory = Early.Directory] {
         CListing Listing{ListDirectory(Directory), {}};
-        Listing.NameKeys = NamePrefixKeys(Listing.Rows.Items());
+        try {
+            Listing.NameKeys = NamePrefixKeys(Listing.Rows.Items());
+        } catch (const std::bad_alloc&) {
+            // the model works them out
+        }
         tzset(); // the time zone the first painted rows need, read here rather than then
         return Listing;
     });
