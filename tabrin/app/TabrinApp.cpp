@@ -3,6 +3,7 @@
 
 #include "AboutDlg.h"
 #include "CellText.h"
+#include "LazyIconStyle.h"
 #include "MainFrame.h"
 #include "MyListView.h"
 #include "Resource.h"
@@ -121,7 +122,7 @@ int CTabrinApp::InitInstance(const ShellCommand& Command) {
 void CTabrinApp::CreateFrame() {
     m_Frame = std::make_unique<CMainFrame>();
     // The small picture is enough for a frame and decodes in a tenth of the time of the large.
-    m_Frame->setWindowIcon(QIcon(QStringLiteral(":/tabrin/tabrin-48.png")));
+    m_Frame->setWindowIcon(FrameIcon());
     ConnectCommands();
     m_Frame->SetRecentFiles(m_RecentFiles.Files());
 }

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "LazyIconStyle.h"
 #include "MainFrame.h"
 #include "MyListView.h"
 #include "ProgramArguments.h"
@@ -7,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QStyle>
 #include <QTimer>
 
 #include <cstdio>
@@ -87,6 +89,7 @@ int main(int argc, char* argv[]) {
     // The directory is read while Qt starts and the window is built.
     CMyListView::StartEarlyListing();
     QApplication Application(argc, argv);
+    QApplication::setStyle(new CLazyIconStyle(QApplication::style()->name()));
     QApplication::setApplicationName(QStringLiteral("Tabrin"));
     QApplication::setDesktopFileName(QStringLiteral("org.dicewood.Tabrin"));
 
