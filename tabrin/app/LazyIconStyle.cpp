@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "LazyIconStyle.h"
 
-#include <QFile>
+#include "FrameIconPixels.h"
+
 #include <QIconEngine>
-#include <QImageReader>
+#include <QImage>
 #include <QPixmap>
 #include <QPointer>
 #include <QWidget>
@@ -72,8 +73,7 @@ QIcon CLazyIconStyle::standardIcon(StandardPixmap Which, const QStyleOption* Opt
 }
 
 QIcon FrameIcon() {
-    QFile File(QStringLiteral(":/tabrin/tabrin-48.png"));
-    QImageReader Reader(&File, "png");
-    Reader.setAutoDetectImageFormat(false);
-    return QIcon(QPixmap::fromImage(Reader.read()));
+    const QImage Picture(reinterpret_cast<const uchar*>(FrameIconPixels), FrameIconWidth,
+                         FrameIconHeight, QImage::Format_ARGB32_Premultiplied);
+    return QIcon(QPixmap::fromImage(Picture));
 }

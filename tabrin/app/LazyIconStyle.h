@@ -18,5 +18,5 @@ public:
                        const QWidget* Widget = nullptr) const override;
 };
 
-// The frame's icon, read as the PNG it is, which loads no image-format plugin.
+// The frame's icon, from pixels built into the program: no PNG is read as the window opens.
 QIcon FrameIcon();

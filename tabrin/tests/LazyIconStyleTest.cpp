@@ -42,13 +42,20 @@ TEST(CLazyIconStyle, MakesTheBaseStylesIconsOnlyLater) {
     }
 }
 
+// The pixels built into the program are the small picture's.
 TEST(FrameIcon, IsTheSmallPicture) {
     const QIcon Icon = FrameIcon();
     ASSERT_FALSE(Icon.isNull());
     EXPECT_EQ(Icon.availableSizes(), QList<QSize>{QSize(48, 48)});
-    EXPECT_EQ(Icon.pixmap(48).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
-              QImage(QStringLiteral(":/tabrin/tabrin-48.png"))
-                  .convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    // Pixel by pixel: the file also names its colour space, which a window icon does not use.
+    const QImage Shown =
+        Icon.pixmap(48).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage File = QImage(QStringLiteral(TABRIN_RESOURCE_DIR "/tabrin-48.png"))
+                            .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    ASSERT_EQ(Shown.size(), File.size());
+    for (int Y = 0; Y < File.height(); ++Y)
+        for (int X = 0; X < File.width(); ++X)
+            ASSERT_EQ(Shown.pixel(X, Y), File.pixel(X, Y)) << X << ", " << Y;
 }
 
 } // namespace
