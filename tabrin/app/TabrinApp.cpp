@@ -121,7 +121,7 @@ int CTabrinApp::InitInstance(const ShellCommand& Command) {
 
 void CTabrinApp::CreateFrame() {
     m_Frame = std::make_unique<CMainFrame>();
-    // The small picture is enough for a frame and decodes in a tenth of the time of the large.
+    // The small picture, enough for a frame, built into the program as pixels.
     m_Frame->setWindowIcon(FrameIcon());
     ConnectCommands();
     m_Frame->SetRecentFiles(m_RecentFiles.Files());

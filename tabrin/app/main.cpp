@@ -89,6 +89,7 @@ int main(int argc, char* argv[]) {
     // The directory is read while Qt starts and the window is built.
     CMyListView::StartEarlyListing();
     QApplication Application(argc, argv);
+    // Before any widget: the menu bar asks the style for an icon as it is made.
     QApplication::setStyle(new CLazyIconStyle(QApplication::style()->name()));
     QApplication::setApplicationName(QStringLiteral("Tabrin"));
     QApplication::setDesktopFileName(QStringLiteral("org.dicewood.Tabrin"));
