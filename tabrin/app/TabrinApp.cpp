@@ -3,10 +3,10 @@
 
 #include "AboutDlg.h"
 #include "CellText.h"
-#include "LazyIconStyle.h"
 #include "MainFrame.h"
 #include "MyListView.h"
 #include "Resource.h"
+#include "StartIcons.h"
 
 #include <QApplication>
 #include <QDir>

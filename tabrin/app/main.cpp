@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "LazyIconStyle.h"
 #include "MainFrame.h"
 #include "MyListView.h"
 #include "ProgramArguments.h"
 #include "Resource.h"
+#include "StartIcons.h"
 #include "TabrinApp.h"
 
 #include <QAction>

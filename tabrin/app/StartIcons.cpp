@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "LazyIconStyle.h"
+#include "StartIcons.h"
 
 #include "FrameIconPixels.h"
 

@@ -5,6 +5,9 @@
 #include <QProxyStyle>
 #include <QString>
 
+// The icons the window needs as it opens, made without reading an image file: reading the first
+// one costs the start the image machinery's first use, or every image-format plugin.
+
 // The application's style, but the icons of the extension buttons that menu bars and tool bars
 // make when they are built are made only once one is drawn or measured. Making one reads a PNG,
 // and reading a PNG whose format is left to be found out loads every image-format plugin (Qt's
