@@ -119,29 +119,56 @@ ShortenedText ShortenCellText(std::u16string_view Text, int ColumnWidth,
         if (I == Text.size() || !IsLowSurrogate(Text[I]))
             Ends.push_back(I);
     const std::size_t Characters = Ends.size();
-    const auto Fits = [&](std::size_t Count) { return PrefixWidth(Ends[Count - 1]) <= Limit; };
+    const auto Width = [&](std::size_t Count) { return PrefixWidth(Ends[Count - 1]); };
 
-    // Lo counts characters known to fit (0 always "fits": the rule stops at an empty text), Hi
-    // the most that may still fit. Probing prefixes of growing length first keeps every
-    // measurement short when only a small part of a long text fits.
+    // Lo counts characters known to fit, LoWidth their width (0 always "fits": the rule stops at
+    // an empty text); Over counts characters known not to fit, OverWidth theirs. Probing
+    // prefixes of growing length first keeps every measurement short when only a small part of
+    // a long text fits.
     std::size_t Lo = 0;
-    std::size_t Hi = Characters;
+    int LoWidth = 0;
+    std::size_t Over = 0;
+    int OverWidth = 0;
     for (std::size_t Probe = std::min<std::size_t>(Characters, 32);; Probe *= 2) {
         Probe = std::min(Probe, Characters);
-        if (!Fits(Probe)) {
-            Hi = Probe - 1;
+        const int Measured = Width(Probe);
+        if (Measured > Limit) {
+            Over = Probe;
+            OverWidth = Measured;
             break;
         }
         Lo = Probe;
+        LoWidth = Measured;
         if (Probe == Characters)
             return ShortenedText{Text.size(), false};
     }
-    while (Lo < Hi) {
-        const std::size_t Mid = Lo + (Hi - Lo + 1) / 2;
-        if (Fits(Mid))
+    // The characters in between are about equally wide in most texts, so the place where the
+    // width passes the limit is guessed from the widths at both ends of the range: a guess and
+    // its neighbour usually settle it. After two guesses in a row that each left more than half
+    // of their range, the range is halved, so that uneven widths cost at most about three times
+    // the measurements of bisection.
+    int Slow = 0; // guesses in a row that left more than half
+    while (Over - Lo > 1) {
+        const std::size_t Range = Over - Lo;
+        std::size_t Mid = Lo + Range / 2;
+        const bool Guess = Slow < 2;
+        if (Guess) {
+            // Below 0 only while nothing fits yet and the limit is below 0.
+            const double Share = std::clamp((static_cast<double>(Limit) - LoWidth) /
+                                                (static_cast<double>(OverWidth) - LoWidth),
+                                            0.0, 1.0);
+            Mid = std::clamp(Lo + static_cast<std::size_t>(Share * static_cast<double>(Range)),
+                             Lo + 1, Over - 1);
+        }
+        const int Measured = Width(Mid);
+        if (Measured <= Limit) {
             Lo = Mid;
-        else
-            Hi = Mid - 1;
+            LoWidth = Measured;
+        } else {
+            Over = Mid;
+            OverWidth = Measured;
+        }
+        Slow = Guess && (Over - Lo) * 2 > Range ? Slow + 1 : 0;
     }
     const std::size_t Kept = Lo > 0 ? Lo - 1 : 0;
     return ShortenedText{Kept > 0 ? Ends[Kept - 1] : 0, true};

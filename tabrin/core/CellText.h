@@ -44,8 +44,8 @@ struct ShortenedText {
 // ColumnWidth - 8, drop its last character; if anything was dropped, drop one more (if any is
 // left) and append "...", which is not measured again. `PrefixWidth(n)` measures the first n
 // UTF-16 units. Widths must not shrink as characters are added, which lets the longest fitting
-// prefix be found by bisection instead of one measurement per dropped character; only prefixes
-// up to about twice the length that fits are measured.
+// prefix be found by a search guided by the widths instead of one measurement per dropped
+// character; only prefixes up to about twice the length that fits are measured.
 ShortenedText ShortenCellText(std::u16string_view Text, int ColumnWidth,
                               const std::function<int(std::size_t)>& PrefixWidth);
 

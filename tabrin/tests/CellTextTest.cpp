@@ -7,8 +7,10 @@
 #include <climits>
 #include <clocale>
 #include <cstdlib>
+#include <functional>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -211,6 +213,45 @@ TEST(ShortenCellText, MeasuresOnlyPrefixesNearTheLengthThatFits) {
         const ShortenedText How = ShortenCellText(Text, C.Width, Width);
         EXPECT_LE(Longest, C.LongestMeasured) << C.Length << " units, width " << C.Width;
         EXPECT_EQ(ApplyShortening(Text, How), ShortenOneByOne(Text, C.Width, FixedWidth));
+    }
+}
+
+TEST(ShortenCellText, FindsTheCutInFewMeasurements) {
+    // Even widths take the probes and about two more; widths that mislead the guess (all of
+    // the width in the last characters) take no more than three times the bisection's count.
+    struct Case {
+        const char* Name;
+        std::size_t Length;
+        int Column;
+        std::function<int(std::size_t)> Width;
+        std::size_t Most; // measurements
+    };
+    std::mt19937 Random(11);
+    std::vector<int> Uneven(256, 0);
+    for (std::size_t I = 1; I < Uneven.size(); ++I)
+        Uneven[I] = Uneven[I - 1] + 6 + static_cast<int>(Random() % 4);
+    const auto UnevenWidth = [&](std::size_t Units) { return Uneven[Units]; };
+    const auto LateWidth = [](std::size_t Units) { // nothing until 200, then 100 a unit
+        return Units <= 200 ? 0 : static_cast<int>(Units - 200) * 100;
+    };
+    const Case Cases[] = {
+        {"ten a unit, 25 fit of 40", 40, 258, FixedWidth, 3},
+        {"ten a unit, 10 fit of 255", 255, 108, FixedWidth, 3},
+        {"ten a unit, 100 fit of 255", 255, 1008, FixedWidth, 3 + 2},
+        {"6 to 9 a unit, about 27 fit of 60", 60, 200, UnevenWidth, 4},
+        {"6 to 9 a unit, about 20 fit of 255", 255, 150, UnevenWidth, 4},
+        {"the width at the end", 255, 150, LateWidth, 4 + 3 * 7},
+    };
+    for (const Case& C : Cases) {
+        const std::u16string Text(C.Length, u'x');
+        std::size_t Measured = 0;
+        const auto Counted = [&](std::size_t Units) {
+            ++Measured;
+            return C.Width(Units);
+        };
+        const ShortenedText How = ShortenCellText(Text, C.Column, Counted);
+        EXPECT_LE(Measured, C.Most) << C.Name;
+        EXPECT_EQ(ApplyShortening(Text, How), ShortenOneByOne(Text, C.Column, C.Width)) << C.Name;
     }
 }
 
