@@ -227,9 +227,10 @@ bool Measure(const char* Platform, const TEnvironment& Environment, int Runs, us
         return false;
     std::sort(RoundRatios.begin(), RoundRatios.end());
     const double Ratio = RoundRatios[RoundRatios.size() / 2];
-    std::printf("  dicewood / labelled-button window: %.3f x (median of the rounds' ratios), "
-                "%.3f x (medians), %.3f x (minima)\n",
-                Ratio, Stats[0].Median / Stats[1].Median, Stats[0].Min / Stats[1].Min);
+    std::printf("  dicewood / labelled-button window: %.3f x (median of the rounds' ratios, middle "
+                "half %.3f-%.3f), %.3f x (medians), %.3f x (minima)\n",
+                Ratio, RoundRatios[RoundRatios.size() / 4], RoundRatios[RoundRatios.size() * 3 / 4],
+                Stats[0].Median / Stats[1].Median, Stats[0].Min / Stats[1].Min);
     std::printf("  dicewood / empty window: %.2f x (median)\n", Stats[0].Median / Stats[2].Median);
     std::printf("SUMMARY\tDicewood exec to first frame (%s)\t%.1f ms\tlabelled-button window "
                 "%.1f ms\t%.3f x\t<= 1.1 x\t%s\n",
@@ -240,7 +241,7 @@ bool Measure(const char* Platform, const TEnvironment& Environment, int Runs, us
 } // namespace
 
 int main(int argc, char* argv[]) {
-    const int Runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 21;
+    const int Runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 41;
     bool Ok =
         Measure("offscreen", TEnvironment({"QT_QPA_PLATFORM=offscreen", "DICEWOOD_FIRST_FRAME=1"}),
                 Runs, 0);

@@ -58,6 +58,17 @@ double Median(std::vector<double> Values) {
     return Values.empty() ? -1 : Values[Values.size() / 2];
 }
 
+// The middle half of a figure's rounds: the spread the median is taken from.
+std::string MiddleHalf(std::vector<double> Values) {
+    if (Values.empty())
+        return "-";
+    std::sort(Values.begin(), Values.end());
+    char Buffer[64];
+    std::snprintf(Buffer, sizeof Buffer, "%.2f-%.2f", Values[Values.size() / 4],
+                  Values[Values.size() * 3 / 4]);
+    return Buffer;
+}
+
 std::string Format(const char* Pattern, double Value) {
     char Buffer[64];
     std::snprintf(Buffer, sizeof Buffer, Pattern, Value);
@@ -397,7 +408,7 @@ void RunSize(std::size_t Count, bool Largest, const std::string& Base, const std
     // the loops of the same round alike, so it holds better than the ratio of the medians.
     BareLoop(Files, 1);
     Run(TABRIN_PROGRAM, Files, ConfigHome);
-    const int Runs = Count >= 1'000'000 ? 5 : Count >= 100'000 ? 9 : 21;
+    const int Runs = Count >= 1'000'000 ? 5 : Count >= 100'000 ? 9 : 41;
     std::vector<double> Single, Eight, Frame, ToSingle, ToEight;
     LoopResult Listed;
     for (int R = 0; R < Runs; ++R) {
@@ -412,8 +423,9 @@ void RunSize(std::size_t Count, bool Largest, const std::string& Base, const std
     const double RS = Median(ToSingle), RE = Median(ToEight);
     std::printf("bare loop, 1 thread %.1f ms; 8 threads %.1f ms; %zu files\n", S, E, Listed.Files);
     std::printf("exec to first frame %.1f ms: %.2f x the 1-thread loop, %.2f x the 8-thread loop "
-                "(medians of the rounds' ratios; of the medians %.2f x and %.2f x)\n",
-                F, RS, RE, F / S, F / E);
+                "(medians of the rounds' ratios, middle half %s and %s; of the medians %.2f x and "
+                "%.2f x)\n",
+                F, RS, RE, MiddleHalf(ToSingle).c_str(), MiddleHalf(ToEight).c_str(), F / S, F / E);
     const std::string Figure = "Tabrin exec to first frame, " + std::to_string(Count) + " files";
     const std::string References =
         Format("1-thread loop %.1f ms", S) + Format(", 8 threads %.1f ms", E);
@@ -481,15 +493,15 @@ void EmptyFigures(const std::string& Empty, const std::string& ConfigHome) {
     std::vector<double> Ours, Plain, Ratios;
     Run(TABRIN_PROGRAM, Empty, ConfigHome);
     Run(MENU_WINDOW_PROGRAM, Empty, ConfigHome);
-    for (int R = 0; R < 31; ++R) {
+    for (int R = 0; R < 61; ++R) {
         Ours.push_back(Run(TABRIN_PROGRAM, Empty, ConfigHome).FirstFrame);
         Plain.push_back(Run(MENU_WINDOW_PROGRAM, Empty, ConfigHome).FirstFrame);
         Ratios.push_back(Ours.back() / Plain.back());
     }
     const double O = Median(Ours), P = Median(Plain), Ratio = Median(Ratios);
     std::printf("exec to first frame %.1f ms; plain window with a menu bar %.1f ms: %.2f x (median "
-                "of the rounds' ratios; of the medians %.2f x)\n",
-                O, P, Ratio, O / P);
+                "of the rounds' ratios, middle half %s; of the medians %.2f x)\n",
+                O, P, Ratio, MiddleHalf(Ratios).c_str(), O / P);
     Summary("Tabrin exec to first frame, empty directory", Format("%.1f ms", O),
             Format("window with a menu bar %.1f ms", P), Ratio, "<= 1.1 x", Ratio <= 1.1);
 }
