@@ -2,38 +2,33 @@
 #include "FontconfigStart.h"
 
 #include <fontconfig/fontconfig.h>
+#include <pthread.h>
+#include <sched.h>
 
-#include <cstdlib>
-#include <cstring>
-#include <string_view>
 #include <system_error>
 
 namespace {
 
-// The platform asked for: the last "-platform" (or "--platform") argument, else QT_QPA_PLATFORM.
-const char* PlatformAskedFor(int Argc, char** Argv) {
-    const char* Platform = std::getenv("QT_QPA_PLATFORM");
-    for (int I = 1; I + 1 < Argc; ++I)
-        if (std::strcmp(Argv[I], "-platform") == 0 || std::strcmp(Argv[I], "--platform") == 0)
-            Platform = Argv[I + 1];
-    return Platform;
+// Lets Thread run anywhere but on the CPU the calling thread is on, if there is another. A new
+// thread starts on its parent's CPU and is moved away only later: left there, fontconfig would
+// take turns with the application object's start instead of running beside it.
+void KeepOffThisCpu(std::thread& Thread) {
+    cpu_set_t Allowed;
+    CPU_ZERO(&Allowed);
+    const int Here = sched_getcpu();
+    if (Here < 0 || sched_getaffinity(0, sizeof Allowed, &Allowed) != 0 ||
+        !CPU_ISSET(Here, &Allowed) || CPU_COUNT(&Allowed) < 2)
+        return;
+    CPU_CLR(Here, &Allowed);
+    pthread_setaffinity_np(Thread.native_handle(), sizeof Allowed, &Allowed);
 }
 
 } // namespace
 
-bool DrawsIntoMemoryOnly(const char* Platform) {
-    if (!Platform)
-        return false;
-    std::string_view Name(Platform);
-    Name = Name.substr(0, Name.find(':'));
-    return Name == "offscreen" || Name == "minimal";
-}
-
-TFontconfigStart::TFontconfigStart(int Argc, char** Argv) {
-    if (DrawsIntoMemoryOnly(PlatformAskedFor(Argc, Argv)))
-        return;
+TFontconfigStart::TFontconfigStart() {
     try {
         Reader = std::thread([] { FcInit(); });
+        KeepOffThisCpu(Reader);
     } catch (const std::system_error&) {
         // No thread to be had: Qt starts fontconfig itself at the first font.
     }

@@ -4,14 +4,12 @@
 #include <thread>
 
 // Reads fontconfig's configuration and font caches on a thread of its own while the
-// application object connects to the display server, which is mostly waiting for the server;
-// the first font then finds fontconfig ready. On platforms that draw into memory only
-// (offscreen, minimal) there is no such wait, and the two would only compete for the CPU: no
-// thread is started there.
+// application object is made (it connects to the display server and loads the platform's
+// libraries meanwhile); the first font then finds fontconfig ready. The thread runs on another
+// CPU than the one that starts it, so that the two work side by side rather than in turns.
 class TFontconfigStart {
 public:
-    // Argc and Argv: the program's arguments, for a "-platform" choice.
-    TFontconfigStart(int Argc, char** Argv);
+    TFontconfigStart();
     ~TFontconfigStart() { Wait(); }
     TFontconfigStart(const TFontconfigStart&) = delete;
     TFontconfigStart& operator=(const TFontconfigStart&) = delete;
@@ -22,8 +20,3 @@ public:
 private:
     std::thread Reader;
 };
-
-// Whether the platform plugin Qt would load draws into memory only: Platform is the value of a
-// "-platform" argument or of QT_QPA_PLATFORM ("offscreen", "minimal", "xcb", "offscreen:..."),
-// empty when neither is given.
-bool DrawsIntoMemoryOnly(const char* Platform);

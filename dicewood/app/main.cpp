@@ -18,7 +18,7 @@ int main(int argc, char* argv[]) {
         std::fputs(Arguments.Err.c_str(), stderr);
         return Arguments.ExitStatus;
     }
-    TFontconfigStart Fonts(argc, argv);
+    TFontconfigStart Fonts;
     QApplication App(argc, argv);
     Fonts.Wait();
     // The name the desktop shows for the running program.

@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: MIT
-#include "FontconfigStart.h"
 #include "PanelLook.h"
 
 #include <gtest/gtest.h>
@@ -22,19 +21,4 @@ TEST(TPanelFontTest, FindsArialOrTheFirstStandInAlsoWhenListedByFoundry) {
     for (const auto& C : Cases)
         EXPECT_EQ(ArialOrStandIn(C.Families), QString::fromLatin1(C.Chosen))
             << C.Families.join(QStringLiteral(", ")).toStdString();
-}
-
-TEST(TFontconfigStartTest, NoThreadOnPlatformsThatDrawIntoMemoryOnly) {
-    const struct {
-        const char* Platform;
-        bool MemoryOnly;
-    } Cases[] = {
-        {"offscreen", true}, {"offscreen:configfile=screens.json", true},
-        {"minimal", true},   {nullptr, false},
-        {"", false},         {"xcb", false},
-        {"wayland", false},  {"offscreenish", false},
-    };
-    for (const auto& C : Cases)
-        EXPECT_EQ(DrawsIntoMemoryOnly(C.Platform), C.MemoryOnly)
-            << (C.Platform ? C.Platform : "(none)");
 }
