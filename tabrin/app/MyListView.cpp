@@ -5,6 +5,7 @@
 #include "FileList.h"
 #include "FileSort.h"
 #include "ListViewAccessible.h"
+#include "StartThreads.h"
 #include "ToolTipText.h"
 
 #include <QApplication>
@@ -22,9 +23,6 @@
 #include <future>
 #include <new>
 #include <thread>
-
-#include <pthread.h>
-#include <sched.h>
 
 namespace {
 
@@ -287,21 +285,6 @@ FileRows ListDirectory(const std::string& Directory) {
     FileRows Rows;
     ::FillFileList(Directory, Rows); // an unreadable directory leaves the list empty
     return Rows;
-}
-
-// Lets `Thread` run anywhere but on the CPU the calling thread is on, if there is another. A new
-// thread starts on its parent's CPU and is moved away only later: left there, the listing would
-// take turns with the thread that builds the window for the first milliseconds. The threads it
-// starts inherit the choice.
-void KeepOffThisCpu(std::jthread& Thread) {
-    cpu_set_t Allowed;
-    CPU_ZERO(&Allowed);
-    const int Here = sched_getcpu();
-    if (Here < 0 || sched_getaffinity(0, sizeof Allowed, &Allowed) != 0 ||
-        !CPU_ISSET(Here, &Allowed) || CPU_COUNT(&Allowed) < 2)
-        return;
-    CPU_CLR(Here, &Allowed);
-    pthread_setaffinity_np(Thread.native_handle(), sizeof Allowed, &Allowed);
 }
 
 } // namespace

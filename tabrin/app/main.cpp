@@ -4,6 +4,7 @@
 #include "ProgramArguments.h"
 #include "Resource.h"
 #include "StartIcons.h"
+#include "StartThreads.h"
 #include "TabrinApp.h"
 
 #include <QAction>
@@ -88,7 +89,10 @@ int main(int argc, char* argv[]) {
     }
     // The directory is read while Qt starts and the window is built.
     CMyListView::StartEarlyListing();
+    // Fontconfig reads its configuration meanwhile too, ready for the window's first font.
+    CFontconfigStart Fonts;
     QApplication Application(argc, argv);
+    Fonts.Wait();
     // Before any widget: the menu bar asks the style for an icon as it is made.
     QApplication::setStyle(new CLazyIconStyle(QApplication::style()->name()));
     QApplication::setApplicationName(QStringLiteral("Tabrin"));
