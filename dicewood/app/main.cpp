@@ -20,12 +20,13 @@ int main(int argc, char* argv[]) {
     }
     TFontconfigStart Fonts;
     QApplication App(argc, argv);
-    Fonts.Wait();
     // The name the desktop shows for the running program.
     QApplication::setApplicationName(QStringLiteral("Backgammon"));
     QApplication::setDesktopFileName(QStringLiteral("org.dicewood.Dicewood"));
     SetHelpFile(QStringLiteral("Dicewood.html"));
     QApplication::setWindowIcon(ProgramIcon());
+    // What needs no font is done above, while fontconfig may still be starting.
+    Fonts.Wait();
 
     TMainForm MainForm;
     ReportFirstFrameIfAsked(MainForm);

@@ -92,11 +92,12 @@ int main(int argc, char* argv[]) {
     // Fontconfig reads its configuration meanwhile too, ready for the window's first font.
     CFontconfigStart Fonts;
     QApplication Application(argc, argv);
-    Fonts.Wait();
     // Before any widget: the menu bar asks the style for an icon as it is made.
     QApplication::setStyle(new CLazyIconStyle(QApplication::style()->name()));
     QApplication::setApplicationName(QStringLiteral("Tabrin"));
     QApplication::setDesktopFileName(QStringLiteral("org.dicewood.Tabrin"));
+    // What needs no font is done above, while fontconfig may still be starting.
+    Fonts.Wait();
 
     CTabrinApp TheApp(CTabrinApp::DefaultSettingsPath(), MakeDialogPrompts());
     const int Status = TheApp.InitInstance(Arguments.Command);
