@@ -69,11 +69,13 @@ std::unique_ptr<Ui::TMainForm> SetUpForm(QWidget* Form) {
 
 } // namespace
 
-TMainForm::TMainForm(std::optional<TSettingsFiles> SettingsFiles, QWidget* Parent)
+TMainForm::TMainForm(std::optional<TSettingsFiles> SettingsFiles, QWidget* Parent,
+                     TBoardStartPictures BoardStart)
     : QWidget(Parent), Ui(SetUpForm(this)),
       Files(SettingsFiles ? *SettingsFiles
                           : LocateSettingsFiles(QCoreApplication::applicationFilePath())),
-      BoardPainter(std::make_unique<TBoardPainter>(TheGame, devicePixelRatio())),
+      BoardPainter(
+          std::make_unique<TBoardPainter>(TheGame, devicePixelRatio(), std::move(BoardStart))),
       TheGame(*this, *BoardPainter, *Ui->Board) {
     Ui->Board->SetPainter(BoardPainter.get());
     // What is drawn into the board picture shows in the window without further request: the

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "BoardPainter.h"
 #include "Game.h"
 #include "GameWindow.h"
 #include "SettingsFile.h"
@@ -14,7 +15,6 @@
 namespace Ui {
 class TMainForm;
 }
-class TBoardPainter;
 class TBoardWidget;
 class THelpWindow;
 
@@ -27,8 +27,9 @@ class TMainForm : public QWidget, public TGameWindow {
 
 public:
     // Files: where the settings are read and written; by default the program's own rule.
+    // BoardStart: the board's first pictures, if they were made ahead.
     explicit TMainForm(std::optional<TSettingsFiles> Files = std::nullopt,
-                       QWidget* Parent = nullptr);
+                       QWidget* Parent = nullptr, TBoardStartPictures BoardStart = {});
     ~TMainForm() override;
 
     TGame& Game() { return TheGame; }

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "BoardPainter.h"
 #include "FirstFrame.h"
 #include "FontconfigStart.h"
 #include "HelpWindow.h"
@@ -7,6 +8,7 @@
 #include "WindowPictures.h"
 
 #include <QApplication>
+#include <QScreen>
 
 #include <cstdio>
 
@@ -25,10 +27,14 @@ int main(int argc, char* argv[]) {
     QApplication::setDesktopFileName(QStringLiteral("org.dicewood.Dicewood"));
     SetHelpFile(QStringLiteral("Dicewood.html"));
     QApplication::setWindowIcon(ProgramIcon());
+    // For the screen the window will most likely open on.
+    const QScreen* Screen = QGuiApplication::primaryScreen();
+    TBoardStartPictures BoardStart =
+        TBoardPainter::MakeStartPictures(Screen ? Screen->devicePixelRatio() : 1);
     // What needs no font is done above, while fontconfig may still be starting.
     Fonts.Wait();
 
-    TMainForm MainForm;
+    TMainForm MainForm(std::nullopt, nullptr, std::move(BoardStart));
     ReportFirstFrameIfAsked(MainForm);
     MainForm.show();
     return QApplication::exec();
