@@ -27,7 +27,8 @@ int main(int argc, char* argv[]) {
     QApplication::setDesktopFileName(QStringLiteral("org.dicewood.Dicewood"));
     SetHelpFile(QStringLiteral("Dicewood.html"));
     QApplication::setWindowIcon(ProgramIcon());
-    // For the screen the window will most likely open on.
+    // The board's first pictures need no font either; they are made for the screen the window
+    // will most likely open on.
     const QScreen* Screen = QGuiApplication::primaryScreen();
     TBoardStartPictures BoardStart =
         TBoardPainter::MakeStartPictures(Screen ? Screen->devicePixelRatio() : 1);

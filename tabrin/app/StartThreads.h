@@ -13,7 +13,8 @@ void KeepOffThisCpu(std::jthread& Thread);
 // Reads fontconfig's configuration and font caches on a thread of its own while the application
 // object is made; the first font then finds fontconfig ready. The thread is put on a CPU that
 // threads kept off this one by KeepOffThisCpu leave free, the same one whichever is started
-// first: the listing's threads would otherwise slow it down by a fifth.
+// first: left to the scheduler, the listing's threads shared its CPU now and then, and it took
+// a fifth longer.
 class CFontconfigStart {
 public:
     CFontconfigStart();
