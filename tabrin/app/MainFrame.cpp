@@ -3,6 +3,7 @@
 
 #include "LongText.h"
 #include "MyListView.h"
+#include "ShownText.h"
 #include "ToolTipText.h"
 
 #include <QDir>
@@ -101,7 +102,7 @@ void CMainFrame::SetRecentFiles(const QStringList& Files) {
     QAction* Placeholder = Action(ID_FILE_MRU_FILE1);
     Placeholder->setVisible(Files.isEmpty());
     for (int I = 0; I < Files.size(); ++I) {
-        const QString Path = QDir::toNativeSeparators(Files[I]);
+        const QString Path = ShownText(QDir::toNativeSeparators(Files[I]));
         const QString Shown = ShortenedRecentPath(Path);
         QString Text = Shown;
         Text.replace(QLatin1Char('&'), QStringLiteral("&&"));

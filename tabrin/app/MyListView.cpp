@@ -5,6 +5,7 @@
 #include "FileList.h"
 #include "FileSort.h"
 #include "ListViewAccessible.h"
+#include "ShownText.h"
 #include "StartThreads.h"
 #include "ToolTipText.h"
 
@@ -33,18 +34,6 @@ QRect ToQRect(const CellRect& R) {
 QString ToQString(const std::u16string& Text, std::size_t Units) {
     return QString::fromRawData(reinterpret_cast<const QChar*>(Text.data()),
                                 static_cast<qsizetype>(Units));
-}
-
-// A cell's text as it is measured and drawn. QFontMetrics and QPainter::drawText take U+009C for
-// the end of a text (it separates the variants of a text of several lengths), which would show
-// only the part of a name before it; in a name it is a control character like any other, and is
-// shown as the replacement character that stands for other bytes that are not text.
-const std::u16string& ShownText(const std::u16string& Text, std::u16string& Store) {
-    if (Text.find(u'\u009C') == std::u16string::npos)
-        return Text;
-    Store = Text;
-    std::replace(Store.begin(), Store.end(), u'\u009C', u'\uFFFD');
-    return Store;
 }
 
 // The width of the first `Units` units of `Text`, shaped on their own: a cell measures only the

@@ -2,6 +2,7 @@
 #include "ToolTipText.h"
 
 #include "LongText.h"
+#include "ShownText.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -12,7 +13,8 @@
 
 #include <algorithm>
 
-QString WrappedToolTip(const QString& Text, int ScreenWidth) {
+QString WrappedToolTip(const QString& Name, int ScreenWidth) {
+    const QString Text = ShownText(Name);
     const QFontMetrics Metrics(QToolTip::font());
     // The tip's frame and margins on either side, and a little room for the rich-text layout
     // to measure differently from the plain font metrics.

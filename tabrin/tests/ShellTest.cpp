@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "Resource.h"
 #include "ShellFixture.h"
+#include "ToolTipText.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -229,6 +230,23 @@ TEST_F(ShellTest, ALongRecentPathIsShortenedInItsMiddleAndShownWholeInItsToolTip
     EXPECT_EQ(TipAt(Frame()->Action(ID_APP_EXIT)).toStdString(), "");
     QToolTip::hideText();
     File->close();
+}
+
+// U+009C ends a text for Qt's measuring and drawing; in a name it is shown, as in a cell, as the
+// replacement character, with the rest of the name after it.
+TEST_F(ShellTest, ARecentNameWithTheLengthSeparatorIsShownWhole) {
+    const std::string Path = Home / "before\xC2\x9C"
+                                    "after.txt";
+    WriteFile(Path, "");
+    Answers.OpenNames << QString::fromStdString(Path);
+    Frame()->Action(ID_FILE_OPEN)->trigger();
+    const QString Shown =
+        QString::fromStdString(Path).replace(QChar(0x9C), QChar::ReplacementCharacter);
+    EXPECT_TRUE(MenuTexts(MenuNamed(Frame(), "&File")).contains("&1 " + Shown));
+    EXPECT_EQ(ToolTipLines(WrappedToolTip(QString::fromStdString(Path), 640))
+                  .join(QString())
+                  .toStdString(),
+              Shown.toStdString());
 }
 
 TEST_F(ShellTest, OpenThenSaveKeepsTheFilesBytes) {
