@@ -6,8 +6,9 @@
 #include "FileSort.h"
 #include "ListViewAccessible.h"
 #include "ShownText.h"
-#include "StartThreads.h"
+#include "StartupTricks.h"
 #include "ToolTipText.h"
+#include "WorkThread.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -22,9 +23,8 @@
 #include <algorithm>
 #include <cmath>
 #include <ctime>
-#include <future>
 #include <new>
-#include <thread>
+#include <optional>
 
 namespace {
 
@@ -115,7 +115,8 @@ std::u16string DisplayText(const FileItem& Item, int Column) {
 
 // The column headings. A section is as tall as its heading in the header's own font, the font it
 // is drawn in: QHeaderView measures it in bold to make room for highlighted sections, which this
-// header never shows, and loading the bold font costs the first frame most of a millisecond.
+// header never shows, and loading the bold font costs the first frame most of a millisecond. The
+// start-up trick "heading-size".
 class CHeadingsHeader : public QHeaderView {
 public:
     using QHeaderView::QHeaderView;
@@ -222,7 +223,8 @@ private:
 
 CMyListView::CMyListView(QWidget* Parent)
     : QAbstractItemView(Parent), m_Model(new CFileListModel(this)),
-      m_Header(new CHeadingsHeader(Qt::Horizontal, this)) {
+      m_Header(startup::TrickOn("heading-size") ? new CHeadingsHeader(Qt::Horizontal, this)
+                                                : new QHeaderView(Qt::Horizontal, this)) {
     InstallListViewAccessible();
     setModel(m_Model);
     setSelectionMode(ExtendedSelection);
@@ -285,8 +287,8 @@ struct CListing {
 };
 struct CEarlyListing {
     std::string Directory;
-    std::future<CListing> Listed;
-    std::jthread Worker;
+    CListing Listed;
+    std::optional<startup::WorkThread> Worker;
 };
 CEarlyListing& EarlyListing() {
     static CEarlyListing Listing;
@@ -302,30 +304,31 @@ FileRows ListDirectory(const std::string& Directory) {
 } // namespace
 
 void CMyListView::StartEarlyListing() {
+    if (!startup::TrickOn("early-listing"))
+        return;
     CEarlyListing& Early = EarlyListing();
+    Early.Worker.reset();
     Early.Directory = ListedDirectory();
-    std::packaged_task<CListing()> Task([Directory = Early.Directory] {
-        CListing Listing{ListDirectory(Directory), {}};
+    Early.Worker.emplace([&Early] {
+        Early.Listed = CListing{ListDirectory(Early.Directory), {}};
         try {
-            Listing.NameKeys = NamePrefixKeys(Listing.Rows.Items());
+            Early.Listed.NameKeys = NamePrefixKeys(Early.Listed.Rows.Items());
         } catch (const std::bad_alloc&) {
             // the model works them out
         }
         tzset(); // the time zone the first painted rows need, read here rather than then
-        return Listing;
     });
-    Early.Listed = Task.get_future();
-    Early.Worker = std::jthread(std::move(Task));
-    KeepOffThisCpu(Early.Worker);
 }
 
 void CMyListView::FillFileList() {
     const std::string Directory = ListedDirectory();
     CEarlyListing& Early = EarlyListing();
     CListing Listing;
-    if (Early.Listed.valid()) {
+    if (Early.Worker) {
         // Taken once, and only for the directory it lists.
-        Listing = Early.Listed.get();
+        Early.Worker.reset();
+        Listing = std::move(Early.Listed);
+        Early.Listed = {};
         if (Early.Directory != Directory)
             Listing = CListing{ListDirectory(Directory), {}};
     } else {
