@@ -34,7 +34,8 @@ protected:
 
 private:
     void Report() {
-        std::printf("first-frame-ns %lld peak-rss-kib %lld rss-kib %lld\n", MonotonicNs(),
+        const long long Now = MonotonicNs(); // before the memory figures are read
+        std::printf("first-frame-ns %lld peak-rss-kib %lld rss-kib %lld\n", Now,
                     ProcessKiB("VmHWM"), ProcessKiB("VmRSS"));
         std::fflush(stdout);
         if (m_After == AfterReport::ExitCommand && m_ExitCommand) {

@@ -9,8 +9,8 @@ namespace startup {
 
 // Reads fontconfig's configuration and font caches beside the caller while the application
 // object is made (it connects to the display and loads the platform's libraries meanwhile), so
-// that the first font finds fontconfig ready. The thread is left to the scheduler: on two CPUs
-// or more it runs beside the main thread, on one it takes turns with it. The start-up trick
+// that the first font finds fontconfig ready. The thread is left to the scheduler, where it
+// runs beside the main thread; a process held to one CPU makes none. The start-up trick
 // "fontconfig-thread".
 class FontconfigStart {
 public:

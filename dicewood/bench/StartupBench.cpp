@@ -189,7 +189,7 @@ int main(int argc, char* argv[]) {
                 {std::string("dicewood without ") + Trick, {DICEWOOD_PROGRAM}, Trick});
         std::string All;
         for (const char* Trick : Tricks)
-            All += (All.empty() ? "" : ",") + std::string(Trick);
+            All += All.empty() ? Trick : std::string(",") + Trick;
         Programs.push_back({"dicewood without any trick", {DICEWOOD_PROGRAM}, All});
     }
     bool Ok = Measure("offscreen", {"QT_QPA_PLATFORM=offscreen"}, Programs, Runs, 0);

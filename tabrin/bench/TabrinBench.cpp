@@ -75,7 +75,7 @@ std::string TrickNames(std::size_t N) {
         return Tricks[N];
     std::string All;
     for (const char* Trick : Tricks)
-        All += (All.empty() ? "" : ",") + std::string(Trick);
+        All += All.empty() ? Trick : std::string(",") + Trick;
     return All;
 }
 
