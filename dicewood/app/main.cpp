@@ -1,15 +1,12 @@
 // SPDX-License-Identifier: MIT
-#include "BoardPainter.h"
 #include "FirstFrameReport.h"
 #include "FontconfigStart.h"
 #include "HelpWindow.h"
 #include "MainForm.h"
 #include "ProgramArguments.h"
-#include "StartupTricks.h"
 #include "WindowPictures.h"
 
 #include <QApplication>
-#include <QScreen>
 
 int main(int argc, char* argv[]) {
     // Before the application object: --help and --version need no display.
@@ -23,17 +20,10 @@ int main(int argc, char* argv[]) {
     QApplication::setDesktopFileName(QStringLiteral("org.dicewood.Dicewood"));
     SetHelpFile(QStringLiteral("Dicewood.html"));
     QApplication::setWindowIcon(ProgramIcon());
-    // The board's first pictures need no font either; they are made for the screen the window
-    // will most likely open on.
-    // The start-up trick "board-start-pictures".
-    TBoardStartPictures BoardStart;
-    if (const QScreen* Screen = QGuiApplication::primaryScreen();
-        startup::TrickOn("board-start-pictures"))
-        BoardStart = TBoardPainter::MakeStartPictures(Screen ? Screen->devicePixelRatio() : 1);
     // What needs no font is done above, while fontconfig may still be starting.
     Fonts.Wait();
 
-    TMainForm MainForm(std::nullopt, nullptr, std::move(BoardStart));
+    TMainForm MainForm;
     startup::ReportFirstFrameIfAsked(MainForm);
     MainForm.show();
     return QApplication::exec();
