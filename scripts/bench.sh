@@ -5,6 +5,7 @@
 # (taskset; the first runs had all), then one table of every goal: the lines
 # "SUMMARY<TAB>figure<TAB>value<TAB>reference<TAB>ratio<TAB>goal<TAB>met" that the benchmarks
 # print. Ends with status 1 when a benchmark failed; a missed goal shows as MISSED in the table.
+# With "startup" as the argument, only the start-up figures are measured (Tabrin on 10,000 files).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh release
@@ -13,10 +14,17 @@ export QT_QPA_PLATFORM=offscreen
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 failed=()
-for b in build/release/*/bench/*_bench; do
-    [ -x "$b" ] || continue
+startup=("build/release/dicewood/bench/dicewood_startup_bench"
+         "build/release/tabrin/bench/tabrin_bench --startup-only 10000")
+if [ "${1:-}" = startup ]; then
+    benches=("${startup[@]}")
+else
+    benches=(build/release/*/bench/*_bench)
+fi
+for b in "${benches[@]}"; do
+    [ -x "${b%% *}" ] || continue
     echo "== $b"
-    if ! "$b" 2>&1 | tee -a "$log"; then
+    if ! $b 2>&1 | tee -a "$log"; then
         failed+=("$b")
     fi
 done
@@ -26,8 +34,7 @@ cpus=$(nproc)
 for n in 1 2 4; do
     [ "$n" -lt "$cpus" ] || continue
     set="0-$((n - 1))"
-    for b in "build/release/dicewood/bench/dicewood_startup_bench" \
-             "build/release/tabrin/bench/tabrin_bench --startup-only 10000"; do
+    for b in "${startup[@]}"; do
         echo "== taskset -c $set $b"
         if ! STARTUP_BENCH_NO_X=1 taskset -c "$set" $b 2>&1 | tee -a "$log"; then
             failed+=("taskset -c $set $b")

@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <iterator>
 #include <optional>
 #include <spawn.h>
 #include <string>
@@ -98,7 +99,7 @@ struct TProgram {
 };
 
 // The tricks of Dicewood's start, as their switch names them (StartupTricks.h).
-const char* const Tricks[] = {"fontconfig-thread", "board-start-pictures"};
+const char* const Tricks[] = {"fontconfig-thread"};
 
 // Runs every program Runs times in turn on one platform and prints the figures. Pause: the
 // time to wait before each start (an X client started right after another ended pays for
@@ -187,10 +188,12 @@ int main(int argc, char* argv[]) {
         for (const char* Trick : Tricks)
             Programs.push_back(
                 {std::string("dicewood without ") + Trick, {DICEWOOD_PROGRAM}, Trick});
-        std::string All;
-        for (const char* Trick : Tricks)
-            All += All.empty() ? Trick : std::string(",") + Trick;
-        Programs.push_back({"dicewood without any trick", {DICEWOOD_PROGRAM}, All});
+        if (std::size(Tricks) > 1) {
+            std::string All;
+            for (const char* Trick : Tricks)
+                All += All.empty() ? Trick : std::string(",") + Trick;
+            Programs.push_back({"dicewood without any trick", {DICEWOOD_PROGRAM}, All});
+        }
     }
     bool Ok = Measure("offscreen", {"QT_QPA_PLATFORM=offscreen"}, Programs, Runs, 0);
     if (std::getenv("STARTUP_BENCH_NO_X") != nullptr)
