@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "Figures.h"
 
+#include "ProcessFigures.h"
+
 #include <algorithm>
 #include <cstdio>
-
-#include <sched.h>
 
 namespace bench {
 
@@ -37,16 +37,8 @@ void Summary(const std::string& Figure, const std::string& Value, const std::str
     std::fflush(stdout);
 }
 
-int AllowedCpus() {
-    cpu_set_t Allowed;
-    CPU_ZERO(&Allowed);
-    if (sched_getaffinity(0, sizeof Allowed, &Allowed) != 0)
-        return 1;
-    return CPU_COUNT(&Allowed);
-}
-
 std::string OnCpus() {
-    const int Count = AllowedCpus();
+    const int Count = startup::AllowedCpus();
     return "on " + std::to_string(Count) + (Count == 1 ? " CPU" : " CPUs");
 }
 

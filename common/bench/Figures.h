@@ -20,8 +20,7 @@ void Summary(const std::string& Figure, const std::string& Value, const std::str
              double Ratio, const std::string& Goal, bool Met);
 
 // How many CPUs this process may run on (taskset holds a benchmark and every program it starts
-// to the same ones), as it is told in the figures' names: "on 2 CPUs".
-int AllowedCpus();
+// to the same ones), as the figures' names tell it: "on 2 CPUs".
 std::string OnCpus();
 
 } // namespace bench

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <ctime>
 
+#include <sched.h>
+
 namespace startup {
 
 long long MonotonicNs() {
@@ -28,6 +30,14 @@ long long ProcessKiB(const char* Field) {
         }
     std::fclose(Status);
     return KiB;
+}
+
+int AllowedCpus() {
+    cpu_set_t Allowed;
+    CPU_ZERO(&Allowed);
+    if (sched_getaffinity(0, sizeof Allowed, &Allowed) != 0)
+        return 1;
+    return CPU_COUNT(&Allowed);
 }
 
 } // namespace startup

@@ -12,4 +12,8 @@ long long MonotonicNs();
 // where it cannot be read.
 long long ProcessKiB(const char* Field);
 
+// How many CPUs this process may run on (taskset and cgroups may allow fewer than the machine
+// has, which std::thread::hardware_concurrency counts): what threads of its own can share.
+int AllowedCpus();
+
 } // namespace startup

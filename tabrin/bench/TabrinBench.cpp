@@ -17,6 +17,7 @@
 #include "FileList.h"
 #include "FileListModel.h"
 #include "MyListView.h"
+#include "ProcessFigures.h"
 #include "Spawn.h"
 
 #include <QApplication>
@@ -375,7 +376,7 @@ void RunSize(std::size_t Count, bool Largest, const std::string& Base, const std
                      : Count >= 100'000    ? 9
                      : TheOptions.Tricks   ? 200
                                            : 41;
-    const bool OneCpu = bench::AllowedCpus() == 1;
+    const bool OneCpu = startup::AllowedCpus() == 1;
     std::vector<double> Single, Eight, Button, Frame, ToSingle, ToEight, ToLimit;
     std::vector<std::vector<double>> Without(std::size(Tricks) + 1);
     std::vector<std::vector<double>> Gain(Without.size());
