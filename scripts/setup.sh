@@ -10,7 +10,7 @@ preset="${1:-debug}"
 # desktop-file-utils and appstream: the tests of the desktop entries and metadata;
 # libfontconfig-dev: both programs start fontconfig themselves, on a thread;
 # fonts-liberation2: Dicewood's panel font, the Arial metrics in TrueType (also a fast start).
-packages=(cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libfontconfig-dev
+packages=(cmake g++ make pkg-config qt6-base-dev qt6-base-private-dev qt6-base-dev-tools libgl-dev libfontconfig-dev
           libgtest-dev googletest libbenchmark-dev dpkg-dev file desktop-file-utils appstream
           fonts-liberation2)
 missing=()

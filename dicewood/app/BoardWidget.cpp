@@ -61,11 +61,19 @@ bool TBoardWidget::FollowDevicePixelRatio() {
     return true;
 }
 
-bool TBoardWidget::event(QEvent* Event) {
-    // Sent when the window has moved to another screen; its ratio may differ.
-    if (Event->type() == QEvent::ScreenChangeInternal && FollowDevicePixelRatio())
-        update();
-    return QWidget::event(Event);
+void TBoardWidget::showEvent(QShowEvent* Event) {
+    // The window may move to another screen, whose ratio may differ: the board follows at once.
+    QWindow* Handle = window()->windowHandle();
+    if (Handle != WatchedWindow) {
+        disconnect(ScreenWatch);
+        WatchedWindow = Handle;
+        if (Handle)
+            ScreenWatch = connect(Handle, &QWindow::screenChanged, this, [this] {
+                if (FollowDevicePixelRatio())
+                    update();
+            });
+    }
+    QWidget::showEvent(Event);
 }
 
 void TBoardWidget::SetGame(TGame* TheGame) {

@@ -6,8 +6,10 @@
 
 #include <QCursor>
 #include <QPoint>
+#include <QPointer>
 #include <QRegion>
 #include <QWidget>
+#include <QWindow>
 
 #include <cstdint>
 #include <optional>
@@ -67,8 +69,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* Event) override;
     void mouseReleaseEvent(QMouseEvent* Event) override;
     void mouseDoubleClickEvent(QMouseEvent* Event) override;
+    void showEvent(QShowEvent* Event) override;
     void hideEvent(QHideEvent* Event) override;
-    bool event(QEvent* Event) override;
 
 private:
     enum class TDragState { Idle, Lifted, Dragging };
@@ -90,4 +92,7 @@ private:
     QPoint PressAt;
     std::optional<QCursor> DragCursor, NoDropCursor;
     bool CursorShown = false;
+    // The window whose moves to another screen the board follows.
+    QPointer<QWindow> WatchedWindow;
+    QMetaObject::Connection ScreenWatch;
 };
