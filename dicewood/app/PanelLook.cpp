@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "PanelLook.h"
 
+#include "DialogLook.h"
+
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QPainter>
@@ -61,4 +63,42 @@ void TGroupFrameStyle::drawPrimitive(PrimitiveElement Element, const QStyleOptio
     Painter->setBrush(Window.darker(104));
     Painter->drawRoundedRect(Frame, 2, 2);
     Painter->restore();
+}
+
+QColor ChosenFace(const QPalette& Palette) {
+    // Styles shade a button's face up to about a third lighter than the palette's colour.
+    const QColor Face = Palette.color(QPalette::Button);
+    const auto Against = [&](const QColor& Fill) {
+        return std::min(ContrastRatio(Fill, Face), ContrastRatio(Fill, Face.lighter(130)));
+    };
+    const QColor Highlight = Palette.color(QPalette::Highlight);
+    if (Against(Highlight) >= 3)
+        return Highlight;
+    const QColor Text = Palette.color(QPalette::ButtonText);
+    return Against(Text) > Against(Highlight) ? Text : Highlight;
+}
+
+void TChoiceButtonStyle::drawComplexControl(ComplexControl Control,
+                                            const QStyleOptionComplex* Option, QPainter* Painter,
+                                            const QWidget* Widget) const {
+    const auto* Button = qstyleoption_cast<const QStyleOptionToolButton*>(Option);
+    if (Control != CC_ToolButton || !Button || !(Button->state & State_On)) {
+        QProxyStyle::drawComplexControl(Control, Option, Painter, Widget);
+        return;
+    }
+    // The chosen one: a plain face of the chosen colour with a frame, its picture on it.
+    Painter->save();
+    Painter->fillRect(Button->rect, ChosenFace(Button->palette));
+    Painter->setPen(Button->palette.color(QPalette::ButtonText));
+    Painter->drawRect(Button->rect.adjusted(0, 0, -1, -1));
+    Painter->restore();
+    QStyleOptionToolButton Label = *Button;
+    Label.rect = subControlRect(Control, Option, SC_ToolButton, Widget);
+    drawControl(CE_ToolButtonLabel, &Label, Painter, Widget);
+    if (Button->state & State_HasFocus) {
+        QStyleOptionFocusRect Focus;
+        Focus.QStyleOption::operator=(*Button);
+        Focus.rect = Button->rect.adjusted(3, 3, -3, -3);
+        drawPrimitive(PE_FrameFocusRect, &Focus, Painter, Widget);
+    }
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QColor>
+#include <QPalette>
 #include <QProxyStyle>
 #include <QString>
 #include <QStringList>
@@ -14,6 +16,20 @@
 QString ArialOrStandIn();
 // The same among Families, as QFontDatabase::families() lists them.
 QString ArialOrStandIn(const QStringList& Families);
+
+// The face of the chosen button of a pair: the highlight colour where it stands out from a
+// button's face (as styles shade it) by 3:1 at least, else whichever of it and the button's
+// text colour stands out more.
+QColor ChosenFace(const QPalette& Palette);
+
+// The application's style, but the chosen (checked) tool button filled with ChosenFace, so
+// that it stands out from its unchosen partner in any colour scheme.
+class TChoiceButtonStyle : public QProxyStyle {
+public:
+    explicit TChoiceButtonStyle(QObject* Parent) { setParent(Parent); }
+    void drawComplexControl(ComplexControl Control, const QStyleOptionComplex* Option,
+                            QPainter* Painter, const QWidget* Widget = nullptr) const override;
+};
 
 // The application's style, but group-box frames drawn with lines: some styles paint them from
 // a PNG, and reading the first PNG loads every image-format plugin.
