@@ -290,11 +290,11 @@ bool TMainForm::WindowKey(QObject* Watched, int Key) {
 }
 
 void TMainForm::ShowBoardFocus(bool Focused) {
-    // The panel's one-pixel frame around the board takes the highlight colour: the board's
-    // own pixels stay as they are.
+    // The panel's one-pixel frame around the board takes the focus colour: the board's own
+    // pixels stay as they are.
     QPalette Look;
     if (Focused)
-        Look.setColor(QPalette::WindowText, palette().color(QPalette::Highlight));
+        Look.setColor(QPalette::WindowText, FocusFrameColour(palette()));
     Ui->Panel2->setPalette(Look);
 }
 

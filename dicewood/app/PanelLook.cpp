@@ -65,17 +65,29 @@ void TGroupFrameStyle::drawPrimitive(PrimitiveElement Element, const QStyleOptio
     Painter->restore();
 }
 
+QColor StandingOut(std::initializer_list<QColor> Behind, const QColor& Preferred,
+                   const QColor& Fallback) {
+    const auto Least = [&](const QColor& Colour) {
+        double Ratio = 21;
+        for (const QColor& Other : Behind)
+            Ratio = std::min(Ratio, ContrastRatio(Colour, Other));
+        return Ratio;
+    };
+    if (Least(Preferred) >= 3)
+        return Preferred;
+    return Least(Fallback) > Least(Preferred) ? Fallback : Preferred;
+}
+
 QColor ChosenFace(const QPalette& Palette) {
     // Styles shade a button's face up to about a third lighter than the palette's colour.
     const QColor Face = Palette.color(QPalette::Button);
-    const auto Against = [&](const QColor& Fill) {
-        return std::min(ContrastRatio(Fill, Face), ContrastRatio(Fill, Face.lighter(130)));
-    };
-    const QColor Highlight = Palette.color(QPalette::Highlight);
-    if (Against(Highlight) >= 3)
-        return Highlight;
-    const QColor Text = Palette.color(QPalette::ButtonText);
-    return Against(Text) > Against(Highlight) ? Text : Highlight;
+    return StandingOut({Face, Face.lighter(130)}, Palette.color(QPalette::Highlight),
+                       Palette.color(QPalette::ButtonText));
+}
+
+QColor FocusFrameColour(const QPalette& Palette) {
+    return StandingOut({Palette.color(QPalette::Window)}, Palette.color(QPalette::Highlight),
+                       Palette.color(QPalette::WindowText));
 }
 
 void TChoiceButtonStyle::drawComplexControl(ComplexControl Control,

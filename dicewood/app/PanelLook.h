@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <initializer_list>
+
 // "Arial" when it is installed, else the first installed of its stand-ins (Liberation Sans,
 // Arimo, Albany, Nimbus Sans: the families fontconfig's own aliases give it, in their order),
 // else "Arial". A font asking for the stand-in by name gets it at once, where asking for a
@@ -16,6 +18,15 @@
 QString ArialOrStandIn();
 // The same among Families, as QFontDatabase::families() lists them.
 QString ArialOrStandIn(const QStringList& Families);
+
+// The first of Preferred and Fallback that stands out by 3:1 from every colour Behind, else
+// whichever of the two stands out more.
+QColor StandingOut(std::initializer_list<QColor> Behind, const QColor& Preferred,
+                   const QColor& Fallback);
+
+// The frame around a focused control: the highlight colour where it stands out from the
+// window's background, else the text colour.
+QColor FocusFrameColour(const QPalette& Palette);
 
 // The face of the chosen button of a pair: the highlight colour where it stands out from a
 // button's face (as styles shade it) by 3:1 at least, else whichever of it and the button's

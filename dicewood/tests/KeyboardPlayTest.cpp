@@ -2,6 +2,7 @@
 #include "BoardGeometry.h"
 #include "DialogLook.h"
 #include "MainFormSupport.h"
+#include "PanelLook.h"
 
 #include <QScrollBar>
 #include <QToolButton>
@@ -256,7 +257,8 @@ TEST_F(TKeyboardPlayTest, TheFocusedBoardIsFramedAroundItsOwnPixels) {
     Child<QWidget>("SpeedButton2").setFocus();
     Key(Qt::Key_Tab);
     ASSERT_EQ(F.focusWidget(), &F.Board());
-    EXPECT_EQ(FramePixel(), F.palette().color(QPalette::Highlight));
+    EXPECT_EQ(FramePixel(), FocusFrameColour(F.palette()));
+    EXPECT_GE(ContrastRatio(FramePixel(), F.palette().color(QPalette::Window)), 3.0);
     EXPECT_NE(FramePixel(), Unfocused);
     EXPECT_EQ(BoardShown(), Picture) << "no mark on the board before a key is used";
     // The keys' outline is shown over the picture, not drawn into it.
