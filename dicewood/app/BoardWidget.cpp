@@ -145,17 +145,6 @@ void TBoardWidget::paintEvent(QPaintEvent* Event) {
         Painter.fillRect(Event->rect(), Qt::white);
         return;
     }
-    // The outline of the keys' place lies over the picture, never in it.
-    const auto DrawKeyOutline = [&] {
-        const QRect Outline = KeyOutline();
-        if (Outline.isEmpty())
-            return;
-        Painter.setPen(QPen(QColor(255, 220, 0), 3));
-        Painter.setBrush(Qt::NoBrush);
-        Painter.drawRect(Outline.adjusted(1, 1, -2, -2));
-        Painter.setPen(QPen(Qt::black, 1));
-        Painter.drawRect(Outline.adjusted(3, 3, -4, -4));
-    };
     // A change of ratio that came without a screen change (the first paint, a screen whose
     // ratio changed) is caught here; the whole board is then painted again.
     if (FollowDevicePixelRatio())
@@ -170,7 +159,14 @@ void TBoardWidget::paintEvent(QPaintEvent* Event) {
                               QRectF(Rect.x() * Ratio, Rect.y() * Ratio, Rect.width() * Ratio,
                                      Rect.height() * Ratio));
     }
-    DrawKeyOutline();
+    // The outline of the keys' place lies over the picture, never in it.
+    if (const QRect Outline = KeyOutline(); !Outline.isEmpty()) {
+        Painter.setPen(QPen(QColor(255, 220, 0), 3));
+        Painter.setBrush(Qt::NoBrush);
+        Painter.drawRect(Outline.adjusted(1, 1, -2, -2));
+        Painter.setPen(QPen(Qt::black, 1));
+        Painter.drawRect(Outline.adjusted(3, 3, -4, -4));
+    }
 }
 
 // --- The drag service ---

@@ -253,14 +253,23 @@ void TMainForm::Narrate() {
 
 void TMainForm::Announce(const QString& Text) {
     if (PendingSpeech.isEmpty())
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                SpeakToScreenReader(PendingSpeech.join(QLatin1Char(' ')));
-                PendingSpeech.clear();
-            },
-            Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &TMainForm::SpeakPending, Qt::QueuedConnection);
     PendingSpeech << Text;
+}
+
+void TMainForm::SpeakPending() {
+    if (PendingSpeech.isEmpty() || FocusAwaited)
+        return;
+    if (SpeakToScreenReader(PendingSpeech.join(QLatin1Char(' ')))) {
+        PendingSpeech.clear();
+        return;
+    }
+    // Nothing has the focus just now (a box has closed): said once it is back.
+    FocusAwaited = connect(qApp, &QApplication::focusChanged, this, [this] {
+        disconnect(FocusAwaited);
+        FocusAwaited = {};
+        QMetaObject::invokeMethod(this, &TMainForm::SpeakPending, Qt::QueuedConnection);
+    });
 }
 
 bool TMainForm::WindowKey(QObject* Watched, int Key) {

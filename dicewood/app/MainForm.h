@@ -84,6 +84,8 @@ protected:
 private:
     // Tells what changed since the last telling; the first call only takes note.
     void Narrate();
+    // Says what Announce gathered.
+    void SpeakPending();
     // A new game at a person's request, told as such.
     void StartNewGame();
     // The window's own keys besides Escape; true when Key was one of them.
@@ -107,4 +109,5 @@ private:
     std::optional<TToldState> Told;
     bool Quiet = true;
     QStringList PendingSpeech;
+    QMetaObject::Connection FocusAwaited;
 };

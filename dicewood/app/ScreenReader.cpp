@@ -14,18 +14,16 @@
 // the program's accessible objects. Screen readers speak such a change of the focused object
 // at once. Qt's own description and name change events carry the object instead of the text
 // in the Qt versions this program is built with, and are not spoken.
-void SpeakToScreenReader(const QString& Text) {
+bool SpeakToScreenReader(const QString& Text) {
     if (Text.isEmpty() || !QAccessible::isActive())
-        return;
+        return true;
     QWidget* Focus = QApplication::focusWidget();
     if (!Focus)
-        return;
+        return false;
     QAccessibleInterface* Object = QAccessible::queryAccessibleInterface(Focus);
-    if (!Object)
-        return;
     const QDBusConnection Bus(QStringLiteral("a11y"));
-    if (!Bus.isConnected())
-        return;
+    if (!Object || !Bus.isConnected())
+        return true;
     QDBusMessage Signal = QDBusMessage::createSignal(
         QStringLiteral("/org/a11y/atspi/accessible/") +
             QString::number(QAccessible::uniqueId(Object)),
@@ -33,4 +31,5 @@ void SpeakToScreenReader(const QString& Text) {
     Signal << QStringLiteral("accessible-description") << 0 << 0
            << QVariant::fromValue(QDBusVariant(Text)) << QVariantMap();
     Bus.send(Signal);
+    return true;
 }
