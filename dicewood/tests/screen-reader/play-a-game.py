@@ -9,7 +9,8 @@ import os, re, subprocess, time
 W = os.environ['W']; LOG = W + '/orca.log'
 pos = 0
 heard = []
-state = {'turn': 'Red', 'rolled': False, 'over': False, 'last': ''}
+state = {'turn': 'Red', 'rolled': False, 'over': False, 'place': '', 'places': 0}
+PLACE = re.compile(r"^(\d+|Red's bar|Blue's bar), (empty|\d+ (Red|Blue))\.$")
 def key(k, wait=0.08):
     subprocess.run(['xdotool', 'key', k]); time.sleep(wait)
 def hear(wait=0.0):
@@ -25,7 +26,7 @@ def hear(wait=0.0):
             if sentence == "Red's turn.": state.update(turn='Red', rolled=False)
             if sentence.startswith('Red rolls'): state['rolled'] = True
             if 'wins the game' in sentence: state['over'] = True
-        if line.endswith('.'): state['last'] = line
+        if PLACE.match(line): state.update(place=line, places=state['places'] + 1)
     return said
 def dialog_open():
     r = subprocess.run(['xdotool', 'getactivewindow', 'getwindowname'], capture_output=True, text=True)
@@ -38,7 +39,10 @@ def until(pred, timeout):
         got += hear(0.05)
         if pred(got): return got
     return got
-told = lambda s: any(x.endswith('.') for x in s)
+def next_place(count=1):
+    # Waits for the places the last arrows told, in order.
+    target = state['places'] + count
+    return lambda s: state['places'] >= target
 
 wid = subprocess.run(['xdotool', 'search', '--name', 'Backgammon'], capture_output=True, text=True).stdout.split()[0]
 subprocess.run(['xdotool', 'windowactivate', '--sync', wid]); time.sleep(1)
@@ -55,9 +59,10 @@ while not state['over'] and time.time() < deadline:
         hear(0.2); continue
     if not state['rolled']:
         key('r'); until(lambda s: state['rolled'] or state['turn'] != 'Red', 2); continue
+    told = next_place()
     key(walk[step % len(walk)]); step += 1
     until(told, 1.5)
-    while state['last'].endswith(' Red.') and state['turn'] == 'Red' and state['rolled'] and not state['over']:
+    while state['place'].endswith(' Red.') and state['turn'] == 'Red' and state['rolled'] and not state['over']:
         key('space')
         until(lambda s: any('lifted' in x for x in s) or any('rolls' in x for x in s), 0.8)
         if not any('lifted' in x for x in heard[-3:]):
@@ -66,8 +71,9 @@ while not state['over'] and time.time() < deadline:
         until(lambda s: any(x.startswith('Red ') for x in s), 2)
         if state['turn'] != 'Red' or not state['rolled'] or state['over']:
             break
+        told = next_place(2)
         key('Left'); key('Right')  # the same place again: more stones may go from it
-        until(lambda s: sum(x.endswith('.') for x in s) >= 2, 1.5)
+        until(told, 1.5)
 time.sleep(2)
 subprocess.run(['import', '-window', 'root', W + '/end.png'])
 hear(0.5)
