@@ -12,10 +12,11 @@ preset="${1:-debug}"
 # dpkg-dev and file: the Debian packages' library dependencies (scripts/package.sh);
 # desktop-file-utils and appstream: the tests of the desktop entries and metadata;
 # libfontconfig-dev: both programs start fontconfig themselves, on a thread;
+# qt6-base-private-dev: the tests record accessibility events with Qt's platform accessibility on;
 # fonts-liberation2: Dicewood's panel font, the Arial metrics in TrueType;
 # fonts-dejavu-core: the sans-serif and monospace fonts a Debian desktop has by default (with
 # only fonts-liberation2, fontconfig takes Liberation Mono for every text).
-packages=(cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libfontconfig-dev
+packages=(cmake g++ make pkg-config qt6-base-dev qt6-base-private-dev qt6-base-dev-tools libgl-dev libfontconfig-dev
           libgtest-dev googletest libbenchmark-dev dpkg-dev file desktop-file-utils appstream
           fonts-liberation2 fonts-dejavu-core)
 missing=()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ShellFixture.h"
 
+#include "AccessibleEvents.h"
 #include "ListViewAccessible.h"
 
 #include <QAccessible>
@@ -12,14 +13,8 @@ namespace {
 // "Type row column" for a cell and "Type name" for anything else.
 class CAccessibleEvents {
 public:
-    CAccessibleEvents() {
-        s_Current = this;
-        SetListViewEventSink(&Record);
-    }
-    ~CAccessibleEvents() {
-        SetListViewEventSink(nullptr);
-        s_Current = nullptr;
-    }
+    CAccessibleEvents() : m_Recorder(&Record) { s_Current = this; }
+    ~CAccessibleEvents() { s_Current = nullptr; }
     CAccessibleEvents(const CAccessibleEvents&) = delete;
     CAccessibleEvents& operator=(const CAccessibleEvents&) = delete;
 
@@ -35,6 +30,9 @@ public:
 
 private:
     static void Record(QAccessibleEvent* Event) {
+        // The focus of a whole widget is Qt's own report; the view's are of its cells.
+        if (Event->type() == QAccessible::Focus && Event->child() < 0)
+            return;
         const char* Name = Event->type() == QAccessible::Focus             ? "Focus"
                            : Event->type() == QAccessible::SelectionAdd    ? "SelectionAdd"
                            : Event->type() == QAccessible::SelectionRemove ? "SelectionRemove"
@@ -52,6 +50,7 @@ private:
 
     static inline CAccessibleEvents* s_Current = nullptr;
     std::vector<std::pair<QAccessible::Event, QString>> m_Seen;
+    TAccessibleEventRecorder m_Recorder;
 };
 
 const QList<QAccessible::Event> FocusAndSelection{QAccessible::Focus, QAccessible::SelectionAdd,
