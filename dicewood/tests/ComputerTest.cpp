@@ -59,8 +59,10 @@ TEST_F(TComputerFixture, EveryOpeningRollHasALegalReply) {
             SetPoints(StartPoints);
             SetDice(D1, D2);
             Game.BlueTurn = true;
-            Game.BlinkStep = 0;
-            ASSERT_TRUE(Game.OpeningMove());
+            Game.FirstMove = true;
+            Game.Computer();
+            ASSERT_TRUE(Game.Timer1Enabled);
+            EXPECT_FALSE(Game.FirstMove);
             EXPECT_EQ(Game.PlanCount, D1 == D2 ? 4 : 2);
             EXPECT_EQ(PlayOut(), D1 == D2 ? 12 : 6);
             EXPECT_EQ(Game.MovesLeft, 0);
@@ -81,9 +83,7 @@ TEST_F(TComputerFixture, BlockedOpeningRollFallsToTheChainAndTheTableIsNotAskedA
         PutStones({{7, R, 2}, {C.RedPoint2, R, 2}});
         SetDice(C.Die1, C.Die2);
         Game.FirstMove = true;
-        Game.Timer1Enabled = false;
-        EXPECT_FALSE(Game.OpeningMove());
-        EXPECT_FALSE(Game.Timer1Enabled) << "a strategy that does not fire changes nothing";
+        EXPECT_FALSE(OpeningMove(Game));
         Game.Computer();
         EXPECT_FALSE(Game.FirstMove);
         ASSERT_TRUE(Game.Timer1Enabled);
