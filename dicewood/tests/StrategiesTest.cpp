@@ -145,6 +145,19 @@ TEST(StrategiesTest, RunSafeTwoDiceMovesOneStoneOverAPoint) {
     });
 }
 
+TEST(StrategiesTest, RunSafeOneDiceSearchesFromPointOneUp) {
+    ExpectPlans([](const TPosition& Pos, const TCase&) { return CanRunSafeOneDice(Pos); }, {
+        {"the stone on point 1 is the first source",
+         "0:0 0:0  2:1 1:13 0:0 2:2 0:0 0:0  0:0 0:0 0:0 0:0 0:0 0:0  0:0 0:0 0:0 0:0 0:0 0:0  0:0 0:0 0:0 0:0 0:0 0:0  0:0 0:0", "3:0 6:0 3:1 3:1", {{1, 1, 4}}},
+        {"a landing point in direct reach of Red",
+         "0:0 0:0  0:0 1:14 0:0 0:0 2:3 0:0  0:0 0:0 0:0 0:0 0:0 1:1  0:0 0:0 0:0 0:0 0:0 0:0  0:0 0:0 0:0 0:0 0:0 0:0  0:0 0:0", "2:0 1:0 2:1 2:1", {}},
+        {"a source left as a blot in direct reach of Red",
+         "0:0 0:0  0:0 1:14 0:0 0:0 2:2 1:1  0:0 0:0 0:0 0:0 0:0 0:0  0:0 0:0 0:0 0:0 0:0 0:0  0:0 0:0 0:0 0:0 0:0 0:0  0:0 0:0", "3:0 4:0 3:1 3:1", {}},
+        {"a higher die when the lower one lands in reach",
+         "0:0 0:0  0:0 1:14 0:0 0:0 2:3 0:0  0:0 0:0 1:1 0:0 0:0 0:0  0:0 0:0 0:0 0:0 0:0 0:0  0:0 0:0 0:0 0:0 0:0 0:0  0:0 0:0", "2:0 5:0 2:1 2:1", {{5, 2, 10}}},
+    });
+}
+
 TEST(StrategiesTest, RunNeverBearsOffNorEntersFromTheBar) {
     ExpectPlans([](const TPosition& Pos, const TCase&) { return CanRun(Pos); }, {
         {"a stone on 23 and one on the bar",
