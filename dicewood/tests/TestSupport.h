@@ -12,8 +12,13 @@
 #include <deque>
 #include <initializer_list>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
+
+inline std::ostream& operator<<(std::ostream& Out, const TPlanStep& S) {
+    return Out << "{" << S.From << ", " << S.DieSlot << ", " << S.To << "}";
+}
 
 // A stone placement for building test positions.
 struct TPlace {
