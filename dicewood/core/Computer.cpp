@@ -50,12 +50,9 @@ TChoice ComputerChoice(const TPosition& Pos, bool Opening) {
         if (Pos.RedBlot(P))
             if (TChoice Choice = CanMakePoint(Pos, P, 0))
                 return Choice;
-        if (TChoice Choice = CanHit(Pos, P))
-            return Choice;
-        if (TChoice Choice = CanHitAndPass(Pos, P))
-            return Choice;
-        if (TChoice Choice = CanPassAndHit(Pos, P))
-            return Choice;
+        for (auto Hit : {CanHit, CanHitAndPass, CanPassAndHit})
+            if (TChoice Choice = Hit(Pos, P))
+                return Choice;
     }
 
     for (std::int16_t P = 7; P >= 2; --P)
@@ -74,12 +71,10 @@ TChoice ComputerChoice(const TPosition& Pos, bool Opening) {
         if (TChoice Choice = RunExposedBlot(P))
             return Choice;
 
-    for (std::int16_t P = 24; P >= 1; --P) {
-        if (TChoice Choice = CanCoverBlotOne(Pos, P))
-            return Choice;
-        if (TChoice Choice = CanCoverBlotTwo(Pos, P))
-            return Choice;
-    }
+    for (std::int16_t P = 24; P >= 1; --P)
+        for (auto Cover : {CanCoverBlotOne, CanCoverBlotTwo})
+            if (TChoice Choice = Cover(Pos, P))
+                return Choice;
 
     for (std::int16_t P = 24; P >= 7; --P)
         if (TChoice Choice = RunExposedBlot(P))

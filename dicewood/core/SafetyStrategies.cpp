@@ -2,6 +2,30 @@
 // The computer's strategies that enter from the bar, bear off, save blots, build and run.
 #include "StrategySupport.h"
 
+namespace {
+
+// Asks Choose(F, I, T) about each single step of a Blue stone on the board that lands on an
+// open point T, from point 1 up and by slot, and returns the first plan it makes. No stone
+// enters from the bar or bears off.
+template <typename TChoose> TChoice FirstBoardStep(const TPosition& Pos, TChoose Choose) {
+    for (std::int16_t F = 1; F <= 24; ++F) {
+        if (Pos.Points[F].Color != BlueColor)
+            continue;
+        for (std::int16_t I = 1; I <= 4; ++I) {
+            if (!SlotFree(Pos, I))
+                continue;
+            const std::int16_t T = Pos.PointStep(BlueColor, F, DieOf(Pos, I));
+            if (T == NoTarget)
+                continue;
+            if (TChoice Choice = Choose(F, I, T))
+                return Choice;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 // Enters one stone from the bar: a blot of either colour first, then an empty point, then any
 // point Red does not hold. Each pass looks at every free die before the next pass starts.
 TChoice GetOffBar(const TPosition& Pos) {
@@ -33,14 +57,10 @@ TChoice CanBearOff(const TPosition& Pos) {
         }
     }
     if (R != 0) {
-        for (std::int16_t P = 19; P <= R; ++P) {
-            if (TChoice Choice = CanRunBlot(Pos, P))
-                return Choice;
-            if (TChoice Choice = CanCoverBlotOne(Pos, P))
-                return Choice;
-            if (TChoice Choice = CanCoverBlotTwo(Pos, P))
-                return Choice;
-        }
+        for (std::int16_t P = 19; P <= R; ++P)
+            for (auto Save : {CanRunBlot, CanCoverBlotOne, CanCoverBlotTwo})
+                if (TChoice Choice = Save(Pos, P))
+                    return Choice;
         bool LargeDie = false;
         for (std::int16_t K = 1; K <= 4; ++K)
             if (SlotFree(Pos, K) && DieOf(Pos, K) > 26 - R)
@@ -52,10 +72,9 @@ TChoice CanBearOff(const TPosition& Pos) {
             if (R != RedBar) {
                 if (TChoice Choice = CanMakePoint(Pos, R, 18))
                     return Choice;
-                if (TChoice Choice = CanRunSafeTwoDice(Pos))
-                    return Choice;
-                if (TChoice Choice = CanRunSafeOneDice(Pos))
-                    return Choice;
+                for (auto Run : {CanRunSafeTwoDice, CanRunSafeOneDice})
+                    if (TChoice Choice = Run(Pos))
+                        return Choice;
                 if (TChoice Choice = CanHit(Pos, R))
                     return Choice;
             }
@@ -153,57 +172,33 @@ TChoice CanClearPoint(const TPosition& Pos) {
 // Runs one stone with two dice, leaving no blot in reach behind it, to a point where it is
 // not in direct reach of Red.
 TChoice CanRunSafeTwoDice(const TPosition& Pos) {
-    for (std::int16_t F = 1; F <= 24; ++F) {
-        if (Pos.Points[F].Color != BlueColor)
-            continue;
-        for (std::int16_t I = 1; I <= 4; ++I) {
-            if (!SlotFree(Pos, I))
+    return FirstBoardStep(Pos, [&Pos](std::int16_t F, std::int16_t I, std::int16_t M) -> TChoice {
+        if (Pos.LeaveDirectShot(F, M))
+            return std::nullopt;
+        for (std::int16_t J = 1; J <= 4; ++J) {
+            if (J == I || !SlotFree(Pos, J))
                 continue;
-            const std::int16_t M = Pos.PointStep(BlueColor, F, DieOf(Pos, I));
-            if (M == NoTarget || Pos.LeaveDirectShot(F, M))
-                continue;
-            for (std::int16_t J = 1; J <= 4; ++J) {
-                if (J == I || !SlotFree(Pos, J))
-                    continue;
-                const std::int16_t T = Pos.PointStep(BlueColor, M, DieOf(Pos, J));
-                if (T == NoTarget || Pos.DirectShot(T, 0))
-                    continue;
+            const std::int16_t T = Pos.PointStep(BlueColor, M, DieOf(Pos, J));
+            if (T != NoTarget && !Pos.DirectShot(T, 0))
                 return PlanOf({M, J, T}, {F, I, M});
-            }
         }
-    }
-    return std::nullopt;
+        return std::nullopt;
+    });
 }
 
 // Moves one stone with one die to a safe point, leaving no blot in reach behind it.
 TChoice CanRunSafeOneDice(const TPosition& Pos) {
-    for (std::int16_t F = 1; F <= 24; ++F) {
-        if (Pos.Points[F].Color != BlueColor)
-            continue;
-        for (std::int16_t I = 1; I <= 4; ++I) {
-            if (!SlotFree(Pos, I))
-                continue;
-            const std::int16_t T = Pos.PointStep(BlueColor, F, DieOf(Pos, I));
-            if (T != NoTarget && !Pos.LeaveDirectShot(F, T) && !Pos.DirectShot(T, 0))
-                return PlanOf({F, I, T});
-        }
-    }
-    return std::nullopt;
+    return FirstBoardStep(Pos, [&Pos](std::int16_t F, std::int16_t I, std::int16_t T) -> TChoice {
+        if (Pos.LeaveDirectShot(F, T) || Pos.DirectShot(T, 0))
+            return std::nullopt;
+        return PlanOf({F, I, T});
+    });
 }
 
 // The last resort: the rearmost stone that can move, with the lowest free die it can use.
 // It never enters from the bar and never bears off.
 TChoice CanRun(const TPosition& Pos) {
-    for (std::int16_t F = 1; F <= 24; ++F) {
-        if (Pos.Points[F].Color != BlueColor)
-            continue;
-        for (std::int16_t I = 1; I <= 4; ++I) {
-            if (!SlotFree(Pos, I))
-                continue;
-            const std::int16_t T = Pos.PointStep(BlueColor, F, DieOf(Pos, I));
-            if (T != NoTarget)
-                return PlanOf({F, I, T});
-        }
-    }
-    return std::nullopt;
+    return FirstBoardStep(Pos, [](std::int16_t F, std::int16_t I, std::int16_t T) {
+        return PlanOf({F, I, T});
+    });
 }
