@@ -63,7 +63,7 @@ bool TPosition::MayLeave(std::int16_t From) const {
 TDropTargets TPosition::DestinationsFrom(std::int16_t From) const {
     TDropTargets Targets;
     const TColor Mover = MoverColor();
-    if (Points[From].Color != Mover || !MayLeave(From))
+    if (From < 0 || From > 25 || Points[From].Color != Mover || !MayLeave(From))
         return Targets;
     for (std::int16_t Slot = 1; Slot <= 4; ++Slot) {
         if (Rolls[Slot].Used)

@@ -100,8 +100,9 @@ struct TPosition {
     // The bar rule: a stone of the side to move may leave From, which is its own bar or any
     // point while its bar is empty.
     bool MayLeave(std::int16_t From) const;
-    // The destinations of the top stone of From (0..25) for each dice slot under the current
-    // dice: all NoTarget unless it is a stone of the side to move that the bar rule lets go.
+    // The destinations of the top stone of From for each dice slot under the current dice, as
+    // a person's press finds them: all NoTarget unless From (0..25) holds a stone of the side
+    // to move that the bar rule lets go. Bearing off reads AllHome, as the last CanMove left it.
     TDropTargets DestinationsFrom(std::int16_t From) const;
     // The legal single steps of the side to move, by source (0 to 25) and then by slot.
     std::vector<TPlanStep> LegalSteps() const;

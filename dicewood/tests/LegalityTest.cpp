@@ -99,16 +99,18 @@ TEST_F(LegalityTest, DestinationsFromFollowTheSideToMoveAndTheBar) {
     };
     constexpr std::int16_t N = NoTarget;
     // clang-format off
-    const char* Open  = "0:0 0:0  2:14 0:0 0:0 0:0 0:0 0:0  0:0 0:0 0:0 2:1 0:0 0:0  1:15 0:0 0:0 0:0 0:0 0:0  0:0 0:0 0:0 0:0 0:0 0:0  0:0 0:0";
-    const char* OnBar = "0:0 0:0  2:13 0:0 0:0 0:0 0:0 0:0  0:0 0:0 0:0 0:0 0:0 0:0  1:14 0:0 0:0 0:0 0:0 0:0  0:0 0:0 0:0 2:2 0:0 0:0  1:1 0:0";
+    const char* Open   = "0:0 0:0  2:14 0:0 0:0 0:0 0:0 0:0  0:0 0:0 0:0 2:1 0:0 0:0  1:15 0:0 0:0 0:0 0:0 0:0  0:0 0:0 0:0 0:0 0:0 0:0  0:0 0:0";
+    const char* OnBar  = "0:0 0:0  2:13 0:0 0:0 0:0 0:0 0:0  0:0 0:0 0:0 0:0 0:0 0:0  1:14 0:0 0:0 0:0 0:0 0:0  0:0 0:0 0:0 2:2 0:0 0:0  1:1 0:0";
+    const char* AllOff = "1:15 0:0  2:15 0:0 0:0 0:0 0:0 0:0  0:0 0:0 0:0 0:0 0:0 0:0  0:0 0:0 0:0 0:0 0:0 0:0  0:0 0:0 0:0 0:0 0:0 0:0  0:0 0:0";
     const TCase Cases[] = {
-        {"open points and a blot to hit",       Open,  "3:0 5:0 3:1 3:1", 13,     {10, 8, N, N}},
-        {"a used die gives none",               Open,  "3:1 5:0 3:1 3:1", 13,     {N, 8, N, N}},
-        {"a double gives four",                 Open,  "3:0 3:0 3:0 3:0", 13,     {10, 10, 10, 10}},
-        {"a stone of the other side",           Open,  "3:0 5:0 3:1 3:1", 10,     {N, N, N, N}},
-        {"an empty point",                      Open,  "3:0 5:0 3:1 3:1", 5,      {N, N, N, N}},
-        {"a point while the bar holds a stone", OnBar, "3:0 5:0 3:1 3:1", 13,     {N, N, N, N}},
-        {"the bar itself",                      OnBar, "3:0 5:0 3:1 3:1", RedBar, {N, 20, N, N}},
+        {"open points and a blot to hit",       Open,   "3:0 5:0 3:1 3:1", 13,      {10, 8, N, N}},
+        {"a used die gives none",               Open,   "3:1 5:0 3:1 3:1", 13,      {N, 8, N, N}},
+        {"a double gives four",                 Open,   "3:0 3:0 3:0 3:0", 13,      {10, 10, 10, 10}},
+        {"a stone of the other side",           Open,   "3:0 5:0 3:1 3:1", 10,      {N, N, N, N}},
+        {"an empty point",                      Open,   "3:0 5:0 3:1 3:1", 5,       {N, N, N, N}},
+        {"a tray is no source",                 AllOff, "3:0 5:0 3:1 3:1", RedTray, {N, N, N, N}},
+        {"a point while the bar holds a stone", OnBar,  "3:0 5:0 3:1 3:1", 13,      {N, N, N, N}},
+        {"the bar itself",                      OnBar,  "3:0 5:0 3:1 3:1", RedBar,  {N, 20, N, N}},
     };
     // clang-format on
     for (const TCase& C : Cases) {
