@@ -102,6 +102,7 @@ TEST_F(LegalityTest, DestinationsFromFollowTheSideToMoveAndTheBar) {
     const char* Open   = "0:0 0:0  2:14 0:0 0:0 0:0 0:0 0:0  0:0 0:0 0:0 2:1 0:0 0:0  1:15 0:0 0:0 0:0 0:0 0:0  0:0 0:0 0:0 0:0 0:0 0:0  0:0 0:0";
     const char* OnBar  = "0:0 0:0  2:13 0:0 0:0 0:0 0:0 0:0  0:0 0:0 0:0 0:0 0:0 0:0  1:14 0:0 0:0 0:0 0:0 0:0  0:0 0:0 0:0 2:2 0:0 0:0  1:1 0:0";
     const char* AllOff = "1:15 0:0  2:15 0:0 0:0 0:0 0:0 0:0  0:0 0:0 0:0 0:0 0:0 0:0  0:0 0:0 0:0 0:0 0:0 0:0  0:0 0:0 0:0 0:0 0:0 0:0  0:0 0:0";
+    // clang-format off
     const TCase Cases[] = {
         {"open points and a blot to hit",       Open,   "3:0 5:0 3:1 3:1", 13,      {10, 8, N, N}},
         {"a used die gives none",               Open,   "3:1 5:0 3:1 3:1", 13,      {N, 8, N, N}},
@@ -112,6 +113,7 @@ TEST_F(LegalityTest, DestinationsFromFollowTheSideToMoveAndTheBar) {
         {"a point while the bar holds a stone", OnBar,  "3:0 5:0 3:1 3:1", 13,      {N, N, N, N}},
         {"the bar itself",                      OnBar,  "3:0 5:0 3:1 3:1", RedBar,  {N, 20, N, N}},
     };
+    // clang-format on
     // clang-format on
     for (const TCase& C : Cases) {
         SCOPED_TRACE(C.Name);
@@ -164,26 +166,16 @@ TEST_F(LegalityTest, MoveStoneMovesHitsAndUsesTheDie) {
         TPlanStep Move;
         std::initializer_list<TPlace> After;
     };
+    // clang-format off
     const TCase Cases[] = {
-        {"a plain move empties its source", {{10, RedColor, 1}}, {10, 2, 6}, {{6, RedColor, 1}}},
-        {"Red hits a Blue blot to Blue's bar",
-         {{10, RedColor, 2}, {6, BlueColor, 1}},
-         {10, 1, 6},
-         {{10, RedColor, 1}, {6, RedColor, 1}, {BlueBar, BlueColor, 1}}},
-        {"Blue hits a Red blot to Red's bar",
-         {{3, BlueColor, 1}, {8, RedColor, 1}, {RedBar, RedColor, 1}},
-         {3, 2, 8},
-         {{8, BlueColor, 1}, {RedBar, RedColor, 2}}},
-        {"onto its own stack",
-         {{10, RedColor, 1}, {6, RedColor, 3}},
-         {10, 1, 6},
-         {{6, RedColor, 4}}},
-        {"bearing off into the tray",
-         {{2, RedColor, 1}, {RedTray, RedColor, 4}},
-         {2, 1, RedTray},
-         {{RedTray, RedColor, 5}}},
-        {"entering from the bar", {{BlueBar, BlueColor, 1}}, {BlueBar, 1, 5}, {{5, BlueColor, 1}}},
+        {"a plain move empties its source",    {{10, RedColor, 1}},                                          {10, 2, 6},      {{6, RedColor, 1}}},
+        {"Red hits a Blue blot to Blue's bar", {{10, RedColor, 2}, {6, BlueColor, 1}},                       {10, 1, 6},      {{10, RedColor, 1}, {6, RedColor, 1}, {BlueBar, BlueColor, 1}}},
+        {"Blue hits a Red blot to Red's bar",  {{3, BlueColor, 1}, {8, RedColor, 1}, {RedBar, RedColor, 1}}, {3, 2, 8},       {{8, BlueColor, 1}, {RedBar, RedColor, 2}}},
+        {"onto its own stack",                 {{10, RedColor, 1}, {6, RedColor, 3}},                        {10, 1, 6},      {{6, RedColor, 4}}},
+        {"bearing off into the tray",          {{2, RedColor, 1}, {RedTray, RedColor, 4}},                   {2, 1, RedTray}, {{RedTray, RedColor, 5}}},
+        {"entering from the bar",              {{BlueBar, BlueColor, 1}},                                    {BlueBar, 1, 5}, {{5, BlueColor, 1}}},
     };
+    // clang-format on
     for (const TCase& C : Cases) {
         SCOPED_TRACE(C.Name);
         SetPosition(C.After);
