@@ -81,6 +81,21 @@ TEST_F(TGameFixture, RedMoverKeepsTheBarRuleAndBearsOffByTheRules) {
     EXPECT_EQ(Moves[0].DieSlot, 1);
 }
 
+// The playback driven by hand checks the position after every step: here Red is a stone short
+// from the start, and the first step applied is where that is told.
+TEST_F(TComputerFixture, PlayOutPlansTellsWhenThePositionBreaks) {
+    SetPoints(
+        "0:0 0:0  0:0 0:0 0:0 0:0 0:0 0:0  0:0 0:0 0:0 2:1 0:0 0:0  1:14 0:0 0:0 0:0 0:0 0:0  "
+        "2:14 0:0 0:0 0:0 0:0 0:0  0:0 0:0");
+    SetDice(3, 5);
+    Game.Computer();
+    ASSERT_TRUE(Game.Timer1Enabled);
+    const TPlayedOut Played = PlayOutPlans(Game, {});
+    EXPECT_EQ(Played.Fault.value_or(""),
+              "the position broke during the turn: Red has 14 stones, not 15");
+    EXPECT_EQ(Played.Steps, 1);
+}
+
 // Red's moves go through the person's press, drag and drop; a move those handlers would not
 // play exactly as listed is reported, not played some other way.
 TEST_F(TGameFixture, RedMovesPlayThroughThePersonsHandlers) {
