@@ -218,6 +218,7 @@ INSTANTIATE_TEST_SUITE_P(Steps, ChainTest, ::testing::Values(
                "0:0 0:0  2:2 0:0 0:0 0:0 0:0 0:0  0:0 1:5 0:0 0:0 0:0 0:0  1:10 0:0 0:0 0:0 0:0 0:0  2:13 0:0 0:0 0:0 0:0 0:0  0:0 0:0", "5:0 5:0 5:0 5:0", {{1, 1, 6}, {1, 2, 6}}},
     TChainCase{"a blot in reach in Red's home board runs before blots are covered",
                "0:0 0:0  2:1 1:3 1:3 1:3 1:3 1:3  0:0 0:0 0:0 0:0 0:0 0:0  0:0 0:0 0:0 0:0 0:0 0:0  2:14 0:0 0:0 0:0 0:0 0:0  0:0 0:0", "6:0 6:0 6:0 6:0", {{1, 1, 7}}},
+    TChainCase{"a Red blot on 18 is hit before a block is made", "0:0 0:0  0:0 1:14 0:0 0:0 0:0 0:0  0:0 2:1 0:0 0:0 0:0 2:3  0:0 0:0 0:0 0:0 0:0 1:1  2:11 0:0 0:0 0:0 0:0 0:0  0:0 0:0", "6:0 2:0 6:1 6:1", {{12, 1, 18}}},
     TChainCase{"an anchor is made on 7 before 8 is looked at", "0:0 0:0  2:1 2:1 2:1 0:0 0:0 0:0  0:0 0:0 0:0 0:0 0:0 0:0  1:15 0:0 0:0 0:0 0:0 0:0  2:12 0:0 0:0 0:0 0:0 0:0  0:0 0:0", "5:0 6:0 5:1 5:1", {{2, 1, 7}, {1, 2, 7}}},
     TChainCase{"a blot on 7 is hit whatever the risk to the source", "0:0 0:0  0:0 0:0 0:0 2:2 0:0 0:0  1:1 0:0 1:1 0:0 0:0 0:0  1:13 0:0 0:0 0:0 0:0 0:0  2:13 0:0 0:0 0:0 0:0 0:0  0:0 0:0", "3:0 5:0 3:1 3:1", {{4, 1, 7}}},
     TChainCase{"a point is made in front of the lowest Red stone before blots are saved",

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "TestSupport.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -36,7 +37,15 @@ TEST_F(ScoringTest, AwardsSingleGammonAndBackgammon) {
         Game.RedWins = Game.BlueWins = 0;
         SetPosition(Case.Position);
         Window.Winners.clear();
+        Window.ClearLog();
         Game.CkWinner();
+        // The final position is drawn and put on the screen before the dialog opens.
+        const auto& Events = Window.Events;
+        const auto Dialog = std::find_if(Events.begin(), Events.end(), [](const std::string& E) {
+            return E.rfind("winner ", 0) == 0;
+        });
+        const auto Drawn = std::find(Events.begin(), Dialog, "DrawBoard");
+        EXPECT_NE(std::find(Drawn, Dialog, "repaint"), Dialog) << Case.Name;
         EXPECT_TRUE(Game.GameOver) << Case.Name;
         EXPECT_EQ(Game.RedWins, Case.RedWins) << Case.Name;
         EXPECT_EQ(Game.BlueWins, Case.BlueWins) << Case.Name;
