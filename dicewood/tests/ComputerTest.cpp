@@ -228,6 +228,7 @@ INSTANTIATE_TEST_SUITE_P(Steps, ChainTest, ::testing::Values(
                "0:0 0:0  0:0 0:0 0:0 0:0 0:0 0:0  2:3 0:0 0:0 2:1 0:0 0:0  1:15 0:0 0:0 0:0 0:0 0:0  2:11 0:0 0:0 0:0 0:0 0:0  0:0 0:0", "3:0 5:0 3:1 3:1", {{7, 1, 10}}},
     TChainCase{"a double makes a point before a builder is placed",
                "0:0 0:0  0:0 0:0 0:0 0:0 0:0 0:0  0:0 0:0 0:0 0:0 0:0 2:4  1:15 0:0 0:0 0:0 0:0 0:0  0:0 0:0 0:0 0:0 0:0 0:0  0:0 2:11", "2:0 2:0 2:0 2:0", {{12, 1, 14}, {12, 2, 14}}},
+    TChainCase{"a double makes a point as far up as 22", "0:0 0:0  0:0 1:11 0:0 0:0 2:1 0:0  0:0 0:0 0:0 0:0 0:0 0:0  0:0 0:0 0:0 0:0 0:0 0:0  1:2 2:4 0:0 0:0 0:0 1:2  0:0 2:10", "2:0 2:0 2:0 2:0", {{20, 1, 22}, {20, 2, 22}}},
     TChainCase{"the last two dice of a double still make a point",
                "0:0 0:0  0:0 0:0 0:0 0:0 0:0 0:0  0:0 0:0 0:0 0:0 0:0 2:4  1:15 0:0 0:0 0:0 0:0 0:0  0:0 0:0 0:0 0:0 0:0 0:0  0:0 2:11", "2:1 2:1 2:0 2:0", {{12, 3, 14}, {12, 4, 14}}},
     TChainCase{"a point is cleared when no builder is safe, before the runs",
