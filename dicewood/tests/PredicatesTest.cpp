@@ -46,6 +46,8 @@ TEST_F(PredicatesTest, LeaveDirectShotSkipsTheLandingPoint) {
     EXPECT_TRUE(Game.LeaveDirectShot(10, 0));
     EXPECT_FALSE(Game.LeaveDirectShot(10, 13)) << "the only shooter stands where the stone lands";
     EXPECT_FALSE(Game.LeaveDirectShot(11, 0)) << "three stones leave no blot";
+    SetPosition({{10, BlueColor, 2}, {17, RedColor, 1}});
+    EXPECT_FALSE(Game.LeaveDirectShot(10, 0)) << "Red on 17 is 7 away";
     SetPosition({{21, BlueColor, 2}, {25, RedColor, 1}});
     EXPECT_TRUE(Game.LeaveDirectShot(21, 25))
         << "X = 25 skips only 21 + 4; 21 + 5 and 21 + 6 still reach the bar";
