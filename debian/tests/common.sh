@@ -1,0 +1,25 @@
+# SPDX-License-Identifier: MIT
+# Sourced by the tests: nothing of the caller's desktop or home, a failure ends the test.
+set -eu
+unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+export HOME="$AUTOPKGTEST_TMP/home" XDG_CONFIG_HOME="$AUTOPKGTEST_TMP/home/.config"
+export XDG_RUNTIME_DIR="$AUTOPKGTEST_TMP/runtime"
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+cd "$AUTOPKGTEST_TMP"
+
+fail() {
+    echo "FAIL: $*"
+    exit 1
+}
+
+# wait_for PATTERN FILE SECONDS: until a line of FILE matches the extended regular expression.
+wait_for() {
+    tries=$(($3 * 10))
+    while [ "$tries" -gt 0 ]; do
+        grep -Eq "$1" "$2" 2>/dev/null && return 0
+        sleep 0.1
+        tries=$((tries - 1))
+    done
+    return 1
+}
