@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 preset="${1:-debug}"
 
-# dpkg-dev and file: the Debian packages' library dependencies (scripts/package.sh);
+# dpkg-dev: dpkg-parsechangelog, which the release-history test compares the metadata with;
 # desktop-file-utils and appstream: the tests of the desktop entries and metadata;
 # libfontconfig-dev: both programs start fontconfig themselves, on a thread;
 # fonts-liberation2: Dicewood's panel font, the Arial metrics in TrueType (also a fast start).
