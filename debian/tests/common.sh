@@ -13,11 +13,13 @@ fail() {
     exit 1
 }
 
-# wait_for PATTERN FILE SECONDS: until a line of FILE matches the extended regular expression.
-wait_for() {
-    tries=$(($3 * 10))
+# wait_until SECONDS COMMAND...: runs COMMAND every tenth of a second until it succeeds; fails
+# when it has not within SECONDS.
+wait_until() {
+    tries=$(($1 * 10))
+    shift
     while [ "$tries" -gt 0 ]; do
-        grep -Eq "$1" "$2" 2>/dev/null && return 0
+        "$@" && return 0
         sleep 0.1
         tries=$((tries - 1))
     done
