@@ -69,13 +69,11 @@ std::unique_ptr<Ui::TMainForm> SetUpForm(QWidget* Form) {
 
 } // namespace
 
-TMainForm::TMainForm(std::optional<TSettingsFiles> SettingsFiles, QWidget* Parent,
-                     TBoardStartPictures BoardStart)
+TMainForm::TMainForm(std::optional<TSettingsFiles> SettingsFiles, QWidget* Parent)
     : QWidget(Parent), Ui(SetUpForm(this)),
       Files(SettingsFiles ? *SettingsFiles
                           : LocateSettingsFiles(QCoreApplication::applicationFilePath())),
-      BoardPainter(
-          std::make_unique<TBoardPainter>(TheGame, devicePixelRatio(), std::move(BoardStart))),
+      BoardPainter(std::make_unique<TBoardPainter>(TheGame, devicePixelRatio())),
       TheGame(*this, *BoardPainter, *Ui->Board) {
     Ui->Board->SetPainter(BoardPainter.get());
     // What is drawn into the board picture shows in the window without further request: the

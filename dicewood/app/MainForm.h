@@ -27,9 +27,8 @@ class TMainForm : public QWidget, public TGameWindow {
 
 public:
     // Files: where the settings are read and written; by default the program's own rule.
-    // BoardStart: the board's first pictures, if they were made ahead.
     explicit TMainForm(std::optional<TSettingsFiles> Files = std::nullopt,
-                       QWidget* Parent = nullptr, TBoardStartPictures BoardStart = {});
+                       QWidget* Parent = nullptr);
     ~TMainForm() override;
 
     TGame& Game() { return TheGame; }

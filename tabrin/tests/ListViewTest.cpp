@@ -2,6 +2,7 @@
 #include "ShellFixture.h"
 
 #include <QAbstractItemModelTester>
+#include <QFontDatabase>
 #include <QHeaderView>
 #include <QPainter>
 #include <QScreen>
@@ -12,6 +13,17 @@
 #include <clocale>
 
 namespace {
+
+// The width QPainter::drawText gives a text it draws on one line in `Font`, in whole pixels.
+int DrawnWidth(const QFont& Font, const QString& Text) {
+    QImage Canvas(1, 1, QImage::Format_RGB32);
+    QPainter Painter(&Canvas);
+    Painter.setFont(Font);
+    QRect Drawn;
+    Painter.drawText(QRect(0, 0, 100000, 100),
+                     Qt::TextSingleLine | Qt::AlignLeft | Qt::AlignVCenter, Text, &Drawn);
+    return Drawn.width();
+}
 
 class ListViewTest : public ShellFixture {
 protected:
@@ -415,7 +427,22 @@ TEST(CMyListView, FittingCellsPaintTheSamePixelsAsQPainterDrawText) {
     CMyListView View;
     View.OnInitialUpdate();
     View.ListModel()->SetRows(std::move(Rows));
-    View.resize(700, 400);
+    // Every column wide enough for its texts in whatever font the machine gives the view.
+    const CFileListModel* Model = View.ListModel();
+    int Width = 0;
+    for (int C = 0; C < 4; ++C) {
+        int Needed = View.Header()->sectionSize(C);
+        for (int Row = 0; Row < Model->rowCount(); ++Row)
+            Needed = std::max(
+                Needed,
+                DrawnWidth(
+                    View.font(),
+                    Model->data(Model->index(Row, C)).toString().replace(QChar(0x9C), u'x')) +
+                    8);
+        View.Header()->resizeSection(C, Needed);
+        Width += Needed;
+    }
+    View.resize(Width + 100, 400);
     View.show();
     const QImage Shot = View.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
 
@@ -426,7 +453,6 @@ TEST(CMyListView, FittingCellsPaintTheSamePixelsAsQPainterDrawText) {
     Painter.setPen(View.palette().color(QPalette::Text));
     Painter.setLayoutDirection(View.layoutDirection());
     const RowColumns Columns = View.Columns();
-    const CFileListModel* Model = View.ListModel();
     for (int Row = 0; Row < Model->rowCount(); ++Row) {
         const QRect R = View.RowRect(Row);
         Painter.save();
@@ -450,4 +476,76 @@ TEST(CMyListView, FittingCellsPaintTheSamePixelsAsQPainterDrawText) {
     Painter.end();
     std::setlocale(LC_CTYPE, Old.c_str());
     EXPECT_EQ(Shot, Expected);
+}
+
+// A cell is shortened exactly when its text, drawn, would be wider than the column less 8: in a
+// proportional and a monospace font, with glyphs from a fallback font or from none, with what
+// QPainter::drawText shows as a space on one line (a tab, a line break), "&", spaces at the end
+// and right-to-left script. At the width where the drawn text just fits, the cell shows it whole,
+// as drawText does; one pixel narrower it is shortened, and its tool tip shows the whole text.
+TEST(CMyListView, ACellIsShortenedExactlyWhenItsDrawnTextWouldNotFit) {
+    const std::string Old = std::setlocale(LC_CTYPE, nullptr);
+    ASSERT_NE(std::setlocale(LC_CTYPE, "C.UTF-8"), nullptr);
+    const char* const Names[] = {"11/14/23 (10:13p)",
+                                 "check \xE2\x9C\x93\xE2\x9C\x94 marks",
+                                 "none \xF4\x8F\xBF\xBD\xF4\x8F\xBF\xBC here",
+                                 "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E name",
+                                 "tab\tand\nbreak",
+                                 "a&b&&c",
+                                 "trailing   ",
+                                 "\xD8\xB9\xD8\xB1\xD8\xA8\xD9\x8A arabic",
+                                 "office fjord"};
+    QFont Monospace = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    QFont Proportional(QStringLiteral("Sans Serif"));
+    Proportional.setStyleHint(QFont::SansSerif);
+    for (const QFont& Font : {QApplication::font(), Proportional, Monospace}) {
+        FileRows Rows;
+        for (const char* Name : Names)
+            Rows.push_back(FileItem{Name, 1, {}, {}});
+        CMyListView View;
+        View.setFont(Font);
+        View.OnInitialUpdate();
+        View.ListModel()->SetRows(std::move(Rows));
+        View.resize(900, 400);
+        View.show();
+        const CFileListModel* Model = View.ListModel();
+        for (int Row = 0; Row < Model->rowCount(); ++Row) {
+            const QModelIndex Index = Model->index(Row, 0);
+            const QString Text = Model->data(Index).toString();
+            const int Fits = DrawnWidth(View.font(), Text) + 8;
+            const std::string Case = QFontInfo(View.font()).family().toStdString() + ": " +
+                                     Text.toStdString() + " at " + std::to_string(Fits);
+            const auto Cell = [&](int Width) {
+                View.Header()->resizeSection(0, Width);
+                const QRect R = View.CellRectOf(Index);
+                return View.viewport()->grab(R).toImage().convertToFormat(QImage::Format_RGB32);
+            };
+            // The view takes a tool tip request only where it has something to show.
+            const auto ToolTipShown = [&] {
+                const QPoint At = View.CellRectOf(Index).center();
+                QHelpEvent Help(QEvent::ToolTip, At, View.viewport()->mapToGlobal(At));
+                QApplication::sendEvent(View.viewport(), &Help);
+                const bool Shown = Help.isAccepted() && QToolTip::isVisible();
+                QToolTip::hideText();
+                return Shown;
+            };
+
+            const QImage Whole = Cell(Fits);
+            QImage Expected(Whole.size(), QImage::Format_RGB32);
+            Expected.fill(View.palette().color(QPalette::Base));
+            QPainter Painter(&Expected);
+            Painter.setFont(View.font());
+            Painter.setPen(View.palette().color(QPalette::Text));
+            Painter.setLayoutDirection(View.layoutDirection());
+            Painter.drawText(QRect(2, 0, Fits - 4, Expected.height()),
+                             Qt::TextSingleLine | Qt::AlignVCenter | Qt::AlignLeft, Text);
+            Painter.end();
+            EXPECT_EQ(Whole, Expected) << Case;
+            EXPECT_FALSE(ToolTipShown()) << Case;
+
+            EXPECT_NE(Cell(Fits - 1), Expected.copy(0, 0, Fits - 1, Expected.height())) << Case;
+            EXPECT_TRUE(ToolTipShown()) << Case;
+        }
+    }
+    std::setlocale(LC_CTYPE, Old.c_str());
 }
