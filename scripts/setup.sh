@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 preset="${1:-debug}"
 [ "$#" -eq 0 ] || shift
 
-# dpkg-dev and file: the Debian packages' library dependencies (scripts/package.sh);
+# dpkg-dev: dpkg-parsechangelog, which the release-history test compares the metadata with;
 # desktop-file-utils and appstream: the tests of the desktop entries and metadata;
 # libfontconfig-dev: both programs start fontconfig themselves, on a thread;
 # qt6-base-private-dev: the tests record accessibility events with Qt's platform accessibility on;
