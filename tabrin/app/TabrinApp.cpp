@@ -103,6 +103,7 @@ int CTabrinApp::InitInstance(const ShellCommand& Command) {
         // The document is opened with the window hidden; it has nothing to print.
         return OpenDocumentFile(QByteArray::fromStdString(Command.file)) ? 0 : 1;
     }
+    m_Frame->FitColumns();
     m_Frame->show();
     return -1;
 }
