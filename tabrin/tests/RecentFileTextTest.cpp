@@ -60,6 +60,38 @@ TEST(RecentFileText, ReadsWhatEarlierVersionsWrote) {
     EXPECT_EQ(ReadRecentFiles("[Recent%20File%20List]\nFile1=\nFile2=a,b\n", 4), Paths{});
 }
 
+// Escapes that earlier versions wrote, or that a person may have typed: a text's "\\x" escape is
+// a character, up to U+FFFF, stored as UTF-8; a byte array's is one byte.
+TEST(RecentFileText, EscapesReadAsCharactersOfTextAndBytesOfByteArrays) {
+    const struct {
+        std::string Stored;
+        std::string Path; // empty: not a path
+    } Cases[] = {
+        {"/a\\x7ff", "/a\xdf\xbf"},              // U+07FF, the last of two bytes
+        {"/a\\x800", "/a\xe0\xa0\x80"},          // U+0800, the first of three
+        {"/a\\x20ac.txt", "/a\xe2\x82\xac.txt"}, // the euro sign
+        {"/a\\xFFFD", "/a\xef\xbf\xbd"},
+        {"/a\\xffff", "/a\xef\xbf\xbf"},
+        {"/a\\x1234\\x41", "/a\xe1\x88\xb4"
+                           "A"},
+        {"/a\\xd83d", ""}, // half of a character
+        {"/a\\vb\\f\\a\\b", "/a\vb\f\a\b"},
+        {"/a\\101\\0", std::string("/aA\0", 4)}, // octal
+        {"@ByteArray(/a\\x20ac)", "/a\xac"},     // one byte: the lowest eight bits
+        {"@ByteArray(/a\\v)", "/a\v"},
+    };
+    for (const auto& C : Cases) {
+        std::string Path;
+        EXPECT_EQ(DecodeRecentFile(C.Stored, Path), !C.Path.empty()) << C.Stored;
+        if (!C.Path.empty()) {
+            EXPECT_EQ(Path, C.Path) << C.Stored;
+        }
+    }
+    EXPECT_EQ(EncodeRecentFile("/a\vb"), "/a\\vb");
+    EXPECT_EQ(ReadRecentFiles("[Recent%20File%20List]\nFile1=/x\\x20ac\\v\n", 4),
+              Paths{"/x\xe2\x82\xac\v"});
+}
+
 TEST(RecentFileText, WritingReplacesTheSectionAndKeepsEveryOtherLine) {
     const std::string Old = "[General]\r\n"
                             "x=1\r\n"
