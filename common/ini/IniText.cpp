@@ -86,23 +86,29 @@ bool IniText::IsSection(const TLine& Line, std::string_view Section) const {
     return Name && Match(*Name, Section);
 }
 
+bool IniText::LoneReturns() const {
+    // A "\r" that only ends the file may be the first half of a "\r\n" cut off.
+    return Lines.size() > 1 && std::any_of(Lines.begin(), Lines.end() - 1,
+                                           [](const TLine& Line) { return Line.End == "\r"; });
+}
+
 std::string_view IniText::NewLineEnd(std::size_t At) const {
     for (std::size_t I = std::min(At, Lines.size()); I-- > 0;)
         if (FullEnd(Lines[I].End))
             return Lines[I].End;
-    const bool LoneReturns =
-        std::any_of(Lines.begin(), Lines.end(), [](const TLine& Line) { return Line.End == "\r"; });
-    return LoneReturns ? "\r" : "\n";
+    return LoneReturns() ? "\r" : "\n";
 }
 
 void IniText::EndLineBefore(std::size_t At) {
-    // A last line without a line end gets one before a line follows it; so does a last line
-    // that ends in a stray "\r" in a file whose other lines end in "\n".
+    // A last line without a line end gets one before a line follows it, and a last line that
+    // ends in a "\r" in a file whose other lines do not gets the "\n" after it.
     if (At == 0 || At != Lines.size())
         return;
     std::string_view& End = Lines[At - 1].End;
-    if (End.empty() || (End == "\r" && NewLineEnd(At) != "\r"))
+    if (End.empty())
         End = NewLineEnd(At - 1);
+    else if (End == "\r" && !LoneReturns())
+        End = "\r\n";
 }
 
 void IniText::Insert(std::size_t At, std::string Text) {

@@ -55,6 +55,8 @@ private:
     };
 
     bool IsSection(const TLine& Line, std::string_view Section) const;
+    // Whether the file's lines end in a lone "\r".
+    bool LoneReturns() const;
     // The line end given to a line added at `At`: that of the nearest line before it that ends in
     // "\n", else a lone "\r" when the file's lines end so, else "\n".
     std::string_view NewLineEnd(std::size_t At) const;

@@ -68,6 +68,7 @@ TEST(IniText, SetValueChangesOneLineOrAddsOneWithTheFilesLineEnds) {
         {"[A]\nx=1\n[B]\n[A]\ny=1\n", "A", "y", "2", "[A]\nx=1\n[B]\n[A]\ny=2\n"},
         {"[A]\rx=1\r", "A", "y", "2", "[A]\rx=1\ry=2\r"},
         {"[A]\r\nx=1\r", "A", "y", "2", "[A]\r\nx=1\r\ny=2\r\n"}, // a stray last "\r"
+        {"; note\r", "A", "y", "2", "; note\r\n\r\n[A]\r\ny=2\r\n"},
         {"[A]\nx=1", "A", "y", "2", "[A]\nx=1\ny=2\n"},
         {"[B]\r\nz=0", "A", "y", "2", "[B]\r\nz=0\r\n\r\n[A]\r\ny=2\r\n"},
         {"", "A", "y", "2", "[A]\ny=2\n"},
