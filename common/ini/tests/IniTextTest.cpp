@@ -29,6 +29,9 @@ TEST(IniText, FindsValuesByNameInEveryMatchingSection) {
                       "[a]\n"
                       "  Speed  =  1450 \n"
                       "#x=0\n"
+                      "; x=comment\n"
+                      "[x=not a key\n"
+                      "=no key\n"
                       "no equals sign\n"
                       "[B]\n"
                       "x=b\n"
@@ -39,6 +42,9 @@ TEST(IniText, FindsValuesByNameInEveryMatchingSection) {
     EXPECT_EQ(Ini.Value("A", "x"), "second");
     EXPECT_EQ(Ini.Value("B", "x"), "b");
     EXPECT_EQ(Ini.Value("A", "no equals sign"), std::nullopt);
+    EXPECT_EQ(Ini.Value("A", ""), std::nullopt);
+    EXPECT_EQ(Ini.Value("A", "[x"), std::nullopt);
+    EXPECT_EQ(Ini.Value("A", ";"), std::nullopt);
     EXPECT_EQ(Ini.Value("C", "x"), std::nullopt);
     const std::vector<IniText::Entry> Entries = Ini.Entries("A");
     ASSERT_EQ(Entries.size(), 3u);
