@@ -17,7 +17,6 @@
 #include <QStandardPaths>
 
 #include <algorithm>
-#include <cstdio>
 
 #include <sys/stat.h>
 
