@@ -75,6 +75,8 @@ TEST(RecentFileText, EscapesReadAsCharactersOfTextAndBytesOfByteArrays) {
         {"/a\\x1234\\x41", "/a\xe1\x88\xb4"
                            "A"},
         {"/a\\xd83d", ""}, // half of a character
+        {"/a\\xdfff", ""},
+        {"/a\\xe000", "/a\xee\x80\x80"},
         {"/a\\vb\\f\\a\\b", "/a\vb\f\a\b"},
         {"/a\\101\\0", std::string("/aA\0", 4)}, // octal
         {"@ByteArray(/a\\x20ac)", "/a\xac"},     // one byte: the lowest eight bits
@@ -125,6 +127,8 @@ TEST(RecentFileText, OnlyValidUtf8IsStoredAsText) {
         {"/\xff\x7f", "@ByteArray(/\\xff\\x7f)"},
         {"/trail ", "\"/trail \""},
         {"/x\x1f\x10y", "/x\\x1f\\x10y"},
+        {"/a\rb\nc\td", "/a\\rb\\nc\\td"},
+        {"\xff/", "@ByteArray(\\xff/)"}, // the first byte counts too
     };
     for (const auto& C : Cases) {
         EXPECT_EQ(EncodeRecentFile(C.Path), C.Stored) << C.Path;

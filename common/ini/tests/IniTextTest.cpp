@@ -33,6 +33,7 @@ TEST(IniText, FindsValuesByNameInEveryMatchingSection) {
                       "[x=not a key\n"
                       "=no key\n"
                       "no equals sign\n"
+                      "after=a]b\n"
                       "[B]\n"
                       "x=b\n"
                       "[A]\r"
@@ -47,11 +48,13 @@ TEST(IniText, FindsValuesByNameInEveryMatchingSection) {
     EXPECT_EQ(Ini.Value("A", ";"), std::nullopt);
     EXPECT_EQ(Ini.Value("C", "x"), std::nullopt);
     const std::vector<IniText::Entry> Entries = Ini.Entries("A");
-    ASSERT_EQ(Entries.size(), 3u);
+    ASSERT_EQ(Entries.size(), 4u);
     EXPECT_EQ(Entries[0].Key, "Speed");
     EXPECT_EQ(Entries[0].Value, "1450");
-    EXPECT_EQ(Entries[2].Key, "speed");
-    EXPECT_EQ(Entries[2].Value, "ignored");
+    EXPECT_EQ(Entries[1].Key, "after"); // "[x=" opens no section, "a]b" closes none
+    EXPECT_EQ(Entries[1].Value, "a]b");
+    EXPECT_EQ(Entries[3].Key, "speed");
+    EXPECT_EQ(Entries[3].Value, "ignored");
 
     // Names compared by the caller's rule: here exactly.
     const IniText Exact(
