@@ -76,6 +76,7 @@ TEST(RecentFileText, EscapesReadAsCharactersOfTextAndBytesOfByteArrays) {
                            "A"},
         {"/a\\xd83d", ""}, // half of a character
         {"/a\\xdfff", ""},
+        {" \t/a b\t\r ", "/a b"}, // blanks around a value are no part of it
         {"/a\\xe000", "/a\xee\x80\x80"},
         {"/a\\vb\\f\\a\\b", "/a\vb\f\a\b"},
         {"/a\\101\\0", std::string("/aA\0", 4)}, // octal
