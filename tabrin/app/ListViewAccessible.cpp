@@ -265,8 +265,15 @@ public:
     ~CListViewAccessible() override { DropChildren(); }
 
     QString text(QAccessible::Text Which) const override {
-        if (Which == QAccessible::Name && View()->accessibleName().isEmpty())
-            return QStringLiteral("Files");
+        // The order of the rows is part of the name, which a screen reader says as the focus
+        // comes back to the table from the sort menu.
+        if (Which == QAccessible::Name && View()->accessibleName().isEmpty()) {
+            const int Sorted = View()->SortedColumn();
+            if (Sorted < 0 || Sorted >= columnCount())
+                return QStringLiteral("Files");
+            return QStringLiteral("Files, sorted by %1")
+                .arg(View()->ListModel()->headerData(Sorted, Qt::Horizontal).toString());
+        }
         return QAccessibleWidget::text(Which);
     }
     QAccessible::State state() const override {

@@ -2,6 +2,7 @@
 #include "MyListView.h"
 
 #include "CellText.h"
+#include "ColumnWidths.h"
 #include "FileList.h"
 #include "FileSort.h"
 #include "ListViewAccessible.h"
@@ -11,20 +12,25 @@
 #include "WorkThread.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QFontInfo>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyleOptionHeader>
 #include <QTextLayout>
 #include <QToolTip>
+#include <QtMath>
 
 #include <algorithm>
 #include <cmath>
 #include <ctime>
 #include <new>
 #include <optional>
+#include <ranges>
 
 namespace {
 
@@ -259,22 +265,25 @@ CMyListView::CMyListView(QWidget* Parent)
 
 void CMyListView::OnInitialUpdate() {
     if (m_Model->columnCount() == 0) {
-        struct ColumnDef {
-            const char* Heading;
-            int Format;
-            int Width;
-        };
-        static constexpr ColumnDef Defs[] = {{"File Name", 0, 192},
-                                             {"Size", 1, 128},
-                                             {"Created", 2, 128},
-                                             {"Last Modified", 2, 128}};
-        for (int C = 0; C < 4; ++C) {
-            m_Model->InsertColumn(C, QString::fromLatin1(Defs[C].Heading), Defs[C].Format);
-            m_Header->resizeSection(C, Defs[C].Width);
-        }
+        static constexpr std::pair<const char*, int> Defs[] = {
+            {"File Name", 0}, {"Size", 1}, {"Created", 2}, {"Last Modified", 2}};
+        for (int C = 0; C < 4; ++C)
+            m_Model->InsertColumn(C, QString::fromLatin1(Defs[C].first), Defs[C].second);
+        SetInitialWidths();
     }
     FillFileList();
     viewport()->update();
+}
+
+void CMyListView::SetInitialWidths() {
+    const QFontMetricsF Metrics(font());
+    const ColumnTextWidths Widest = WidestColumnTexts([&Metrics](std::string_view Text) {
+        return qCeil(Metrics.horizontalAdvance(
+            QString::fromLatin1(Text.data(), static_cast<qsizetype>(Text.size()))));
+    });
+    m_InitialWidths = InitialColumnWidths(QFontInfo(font()).pixelSize(), Widest);
+    for (int C = 0; C < 4; ++C)
+        m_Header->resizeSection(C, m_InitialWidths[static_cast<std::size_t>(C)]);
 }
 
 namespace {
@@ -335,10 +344,12 @@ void CMyListView::FillFileList() {
         Listing.Rows = ListDirectory(Directory);
     }
     m_Model->SetRows(std::move(Listing.Rows), std::move(Listing.NameKeys));
+    m_SortedColumn = -1; // the rows come in the listing's order
     verticalScrollBar()->setValue(0);
 }
 
 void CMyListView::OnColumnClick(int Column) {
+    m_SortedColumn = Column;
     // The selection follows its files through the sort. It is noted by record and put back as
     // runs of rows: left to the selection model, every selected row would be tracked through
     // the change one by one.
@@ -654,11 +665,43 @@ void CMyListView::keyPressEvent(QKeyEvent* Event) {
         Event->ignore();
         return;
     }
+    // The menu key comes as a context menu event from the window system; Shift+F10, its other
+    // key on the desktop, is ours to turn into one.
+    if (Event->key() == Qt::Key_F10 && Event->modifiers() == Qt::ShiftModifier) {
+        QContextMenuEvent Menu(QContextMenuEvent::Keyboard, QPoint(), QPoint());
+        contextMenuEvent(&Menu);
+        return;
+    }
     QAbstractItemView::keyPressEvent(Event);
 }
 
+void CMyListView::contextMenuEvent(QContextMenuEvent* Event) {
+    // The sorts of the headings, for the keyboard: the menu key or Shift+F10. The mouse sorts by
+    // a click on a heading, as before, and a right click does nothing.
+    if (Event->reason() != QContextMenuEvent::Keyboard || m_Model->columnCount() == 0) {
+        Event->ignore();
+        return;
+    }
+    QMenu Menu(this);
+    static const char* const Items[] = {"Sort by &File Name", "Sort by &Size", "Sort by &Created",
+                                        "Sort by &Last Modified"};
+    for (int C = 0; C < m_Model->columnCount(); ++C)
+        connect(Menu.addAction(QString::fromLatin1(Items[C])), &QAction::triggered, this,
+                [this, C] { OnColumnClick(C); });
+    const QModelIndex Current = currentIndex();
+    const QPoint At = Current.isValid() ? CellRectOf(Current).bottomLeft() : QPoint(0, 0);
+    Menu.exec(viewport()->mapToGlobal(At));
+}
+
 void CMyListView::changeEvent(QEvent* Event) {
-    if (Event->type() == QEvent::FontChange)
+    if (Event->type() == QEvent::FontChange) {
+        // Columns nobody has resized follow the font.
+        if (m_Model->columnCount() == 4 &&
+            std::ranges::all_of(std::views::iota(0, 4), [this](int C) {
+                return m_Header->sectionSize(C) == m_InitialWidths[static_cast<std::size_t>(C)];
+            }))
+            SetInitialWidths();
         updateGeometries();
+    }
     QAbstractItemView::changeEvent(Event);
 }

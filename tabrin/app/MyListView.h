@@ -7,6 +7,8 @@
 #include <QAbstractItemView>
 #include <QElapsedTimer>
 
+#include <array>
+
 class QHeaderView;
 
 // The one view of the program: a report-style list of the files of one directory. Every row is
@@ -26,6 +28,8 @@ public:
     void OnInitialUpdate();
     void FillFileList();
     void OnColumnClick(int Column);
+    // The column of the last sort, told to assistive technology; -1 before the first.
+    int SortedColumn() const { return m_SortedColumn; }
 
     CFileListModel* ListModel() const { return m_Model; }
     QHeaderView* Header() const { return m_Header; }
@@ -55,15 +59,20 @@ protected:
     void paintEvent(QPaintEvent* Event) override;
     bool viewportEvent(QEvent* Event) override;
     void keyPressEvent(QKeyEvent* Event) override;
+    void contextMenuEvent(QContextMenuEvent* Event) override;
     void changeEvent(QEvent* Event) override;
 
 private:
+    // Sizes the columns for the font in use (see InitialColumnWidths).
+    void SetInitialWidths();
     int RowAt(int Y) const;
     int VisibleRows() const;
     int TotalWidth() const;
 
     CFileListModel* m_Model;
     QHeaderView* m_Header;
+    std::array<int, 4> m_InitialWidths{};
+    int m_SortedColumn = -1;
     QString m_SearchText;
     QElapsedTimer m_SearchTime;
 };

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "CellText.h"
 #include "ShellFixture.h"
 
 #include <QAbstractItemModelTester>
@@ -8,9 +9,11 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTextDocumentFragment>
+#include <QTimer>
 #include <QToolTip>
 
 #include <clocale>
+#include <functional>
 
 namespace {
 
@@ -49,12 +52,10 @@ TEST_F(ListViewTest, FourColumnsWithHeadingsWidthsAndAlignments) {
     const CFileListModel* Model = View()->ListModel();
     ASSERT_EQ(Model->columnCount(), 4);
     const char* const Headings[] = {"File Name", "Size", "Created", "Last Modified"};
-    const int Widths[] = {192, 128, 128, 128};
     const int Formats[] = {0, 1, 2, 2};
     for (int C = 0; C < 4; ++C) {
         EXPECT_EQ(Model->headerData(C, Qt::Horizontal).toString(),
                   QString::fromLatin1(Headings[C]));
-        EXPECT_EQ(View()->Header()->sectionSize(C), Widths[C]);
         EXPECT_EQ(Model->ColumnFormat(C), Formats[C]);
     }
     EXPECT_FALSE(View()->Header()->isSortIndicatorShown());
@@ -70,6 +71,46 @@ TEST_F(ListViewTest, FourColumnsWithHeadingsWidthsAndAlignments) {
     EXPECT_EQ(Model->data(Model->index(Big, 1)).toString(), QStringLiteral("5368709120"));
 }
 
+// From 9 to 14 points every time text and every size up to 20 digits is shown whole, and File
+// Name keeps a third of the width. Columns follow the font until someone resizes one.
+TEST_F(ListViewTest, ColumnsFitEveryTimeAndSizeTextAtTheUsualFontSizes) {
+    QStringList Texts{QStringLiteral("18446744073709551615")};
+    for (char Digit = '0'; Digit <= '9'; ++Digit)
+        Texts << QString(20, QLatin1Char(Digit));
+    for (int Month = 1; Month <= 12; ++Month)
+        for (int Hour = 0; Hour < 24; ++Hour)
+            for (const int Minute : {0, 11, 22, 33, 44, 55, 59})
+                for (const int Day : {10, 20, 28, 31})
+                    for (const int Year : {2000, 2088, 2099})
+                        Texts << QString::fromStdString(
+                            FormatCalendarTime({Year, Month, Day, Hour, Minute}));
+    QHeaderView* Header = View()->Header();
+    int LastTotal = 0;
+    for (int Points = 9; Points <= 14; ++Points) {
+        QFont Font = View()->font();
+        Font.setPointSize(Points);
+        View()->setFont(Font);
+        const QFontMetrics Metrics(Font);
+        for (const QString& Text : Texts) {
+            const int Column = Text.size() == 20 ? 1 : 2;
+            ASSERT_LE(Metrics.horizontalAdvance(Text), Header->sectionSize(Column) - 8)
+                << Points << " pt: " << Text.toStdString();
+        }
+        EXPECT_EQ(Header->sectionSize(2), Header->sectionSize(3));
+        const int Others = Header->sectionSize(1) + Header->sectionSize(2) + Header->sectionSize(3);
+        EXPECT_NEAR(2 * Header->sectionSize(0), Others, 1) << Points;
+        EXPECT_GT(Header->length(), LastTotal) << Points;
+        LastTotal = Header->length();
+    }
+    const int NameWidth = Header->sectionSize(0);
+    Header->resizeSection(1, 50);
+    QFont Font = View()->font();
+    Font.setPointSize(20);
+    View()->setFont(Font);
+    EXPECT_EQ(Header->sectionSize(0), NameWidth);
+    EXPECT_EQ(Header->sectionSize(1), 50);
+}
+
 TEST_F(ListViewTest, HeaderClickSortsAscendingAndASecondClickKeepsTheOrder) {
     ClickHeader(0);
     const QStringList ByName{".hidden", "a&b", "Apple.txt", "banana.txt", "cherry"};
@@ -82,6 +123,50 @@ TEST_F(ListViewTest, HeaderClickSortsAscendingAndASecondClickKeepsTheOrder) {
     EXPECT_EQ(Names(), BySize);
     ClickHeader(0);
     EXPECT_EQ(Names(), ByName);
+}
+
+// The keyboard sorts through the menu that the menu key or Shift+F10 opens on the list; the
+// mouse has no such menu.
+TEST_F(ListViewTest, MenuKeyOffersTheFourSortsAndTheMouseNoMenu) {
+    const QStringList BySize{".hidden", "a&b", "banana.txt", "cherry", "Apple.txt"};
+    const QStringList ByName{".hidden", "a&b", "Apple.txt", "banana.txt", "cherry"};
+    // The window system turns the menu key into a context menu event; Shift+F10 is a key.
+    const auto MenuKey = [this] {
+        QContextMenuEvent Event(QContextMenuEvent::Keyboard, QPoint(5, 5), QPoint(5, 5));
+        QApplication::sendEvent(View(), &Event);
+    };
+    const auto ShiftF10 = [this] { QTest::keyClick(View(), Qt::Key_F10, Qt::ShiftModifier); };
+    const struct {
+        std::function<void()> Open;
+        Qt::Key Item;
+        const QStringList& Order;
+    } Cases[] = {
+        {MenuKey, Qt::Key_S, BySize}, {ShiftF10, Qt::Key_F, ByName}, {ShiftF10, Qt::Key_S, BySize}};
+    View()->setFocus();
+    for (const auto& C : Cases) {
+        QStringList Items;
+        QTimer::singleShot(0, [&] {
+            QWidget* Menu = QApplication::activePopupWidget();
+            ASSERT_NE(Menu, nullptr);
+            for (const QAction* Item : Menu->actions())
+                Items << Item->text();
+            QTest::keyClick(Menu, C.Item);
+        });
+        C.Open();
+        EXPECT_EQ(Items, (QStringList{"Sort by &File Name", "Sort by &Size", "Sort by &Created",
+                                      "Sort by &Last Modified"}));
+        EXPECT_EQ(Names(), C.Order);
+    }
+    bool Shown = false;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* Menu = QApplication::activePopupWidget()) {
+            Shown = true;
+            Menu->close();
+        }
+    });
+    QTest::mouseClick(View()->viewport(), Qt::RightButton, {}, QPoint(20, 5));
+    QApplication::processEvents();
+    EXPECT_FALSE(Shown);
 }
 
 TEST_F(ListViewTest, SelectionAndCurrentRowFollowTheirFilesThroughASort) {
