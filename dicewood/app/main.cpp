@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "BoardPainter.h"
+#include "EndOfSession.h"
 #include "FirstFrame.h"
 #include "FontconfigStart.h"
 #include "HelpWindow.h"
@@ -36,6 +37,7 @@ int main(int argc, char* argv[]) {
     Fonts.Wait();
 
     TMainForm MainForm(std::nullopt, nullptr, std::move(BoardStart));
+    const TEndOfSession EndOfSession(MainForm);
     ReportFirstFrameIfAsked(MainForm);
     MainForm.show();
     return QApplication::exec();

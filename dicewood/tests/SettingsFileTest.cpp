@@ -158,8 +158,9 @@ TEST_F(TSettingsFileTest, AReplacedFileKeepsItsModeGroupAndLink) {
     }
     struct stat Before {};
     ASSERT_EQ(stat(Name.constData(), &Before), 0);
-    EXPECT_EQ(SaveSettingsFile(SettingsPath(), TSettings{}, TSettings{true, 1450, 0, 2}),
-              std::nullopt);
+    EXPECT_EQ(
+        SaveSettingsFile(SettingsPath(), TSettings{true, 1450, 0, 1}, TSettings{true, 1450, 0, 2}),
+        std::nullopt);
     struct stat After {};
     ASSERT_EQ(stat(Name.constData(), &After), 0);
     EXPECT_NE(After.st_ino, Before.st_ino) << "the file was replaced";
@@ -171,8 +172,9 @@ TEST_F(TSettingsFileTest, AReplacedFileKeepsItsModeGroupAndLink) {
     const QString Real = Folder.filePath(QStringLiteral("real.INI"));
     ASSERT_TRUE(QFile::rename(SettingsPath(), Real));
     ASSERT_TRUE(QFile::link(Real, SettingsPath()));
-    EXPECT_EQ(SaveSettingsFile(SettingsPath(), TSettings{}, TSettings{true, 1450, 0, 3}),
-              std::nullopt);
+    EXPECT_EQ(
+        SaveSettingsFile(SettingsPath(), TSettings{true, 1450, 0, 2}, TSettings{true, 1450, 0, 3}),
+        std::nullopt);
     EXPECT_EQ(QFileInfo(SettingsPath()).symLinkTarget(), Real);
     EXPECT_TRUE(ReadSettingsText().contains("Red=3"));
 }
