@@ -43,6 +43,13 @@ QString Why(const io::Failure& Problem) {
     return QString::fromLocal8Bit(std::strerror(Problem.Error));
 }
 
+// Why the file could not be read.
+QString ReadProblem(const io::Failure& Problem) {
+    return Problem.What == io::Failure::System
+               ? QObject::tr("it cannot be read (%1)").arg(Why(Problem))
+               : Why(Problem);
+}
+
 bool IsIn(const QString& Folder, const QString& Parent) {
     return Folder == Parent || Folder.startsWith(Parent + QLatin1Char('/'));
 }
@@ -95,24 +102,23 @@ TSettingsFiles LocateSettingsFiles(const QString& ProgramPath, const QString& In
     const auto User = UserSettingsFile(ProgramPath.toStdString(),
                                        qEnvironmentVariable("XDG_CONFIG_HOME").toStdString(),
                                        qEnvironmentVariable("HOME").toStdString());
-    // Without a home there is nowhere else; the save will say why it fails.
-    const QString File = User ? QString::fromStdString(*User) : Beside;
+    // Without a home there is no place for them: the defaults, and the save says why it fails.
+    const QString File = User ? QString::fromStdString(*User) : QString();
     return {File, File};
 }
 
 TLoadedSettings LoadSettingsFile(const QString& Path) {
     const io::SmallFile File =
         io::ReadSmallFile(QFile::encodeName(Path).toStdString(), MaxSettingsSize);
-    if (!File.Problem)
-        return {ReadSettings(File.Text), std::nullopt};
-    const QString Problem = File.Problem->What == io::Failure::System
-                                ? QObject::tr("it cannot be read (%1)").arg(Why(*File.Problem))
-                                : Why(*File.Problem);
-    return {TSettings{}, Problem};
+    if (File.Problem)
+        return {TSettings{}, ReadProblem(*File.Problem)};
+    return {ReadSettings(File.Text), std::nullopt};
 }
 
 std::optional<QString> SaveSettingsFile(const QString& Path, const TSettings& ReadAtStart,
                                         const TSettings& Settings, bool ScoresCleared) {
+    if (Path.isEmpty())
+        return QObject::tr("neither HOME nor XDG_CONFIG_HOME names a folder for it");
     const QString Folder = QFileInfo(Path).absolutePath();
     if (!QDir().mkpath(Folder))
         return QObject::tr("the folder %1 cannot be created").arg(Folder);
@@ -134,7 +140,7 @@ std::optional<QString> SaveSettingsFile(const QString& Path, const TSettings& Re
     const std::string File = QFile::encodeName(Path).toStdString();
     const io::SmallFile Now = io::ReadSmallFile(File, MaxSettingsSize);
     if (Now.Problem)
-        return Why(*Now.Problem) + QObject::tr("; it was left unchanged");
+        return ReadProblem(*Now.Problem) + QObject::tr("; it was left unchanged");
     // Nobody else writes the file while the lock is held: whatever temporary file of it there is
     // was left by a run that was killed.
     if (const auto Problem =

@@ -745,6 +745,17 @@ TEST(SettingsLocation, BesideTheProgramOnlyInAFolderOfTheUsersOwn) {
     EXPECT_EQ(SaveSettingsFile(UserFile, TSettings{}, TSettings{false, 300, 1, 2}), std::nullopt)
         << "the folder is made";
     EXPECT_EQ(LoadSettingsFile(UserFile).Settings, (TSettings{false, 300, 1, 2}));
+
+    // Without a home the settings have no place: never the shared folder instead.
+    const QByteArray OldHome = qgetenv("HOME");
+    qunsetenv("XDG_CONFIG_HOME");
+    qunsetenv("HOME");
+    const TSettingsFiles Nowhere = LocateSettingsFiles(Cases[1].Program, QString());
+    qputenv("HOME", OldHome);
+    EXPECT_EQ(Nowhere.WriteTo, QString());
+    EXPECT_EQ(LoadSettingsFile(Nowhere.ReadFrom).Settings, TSettings{});
+    EXPECT_NE(SaveSettingsFile(Nowhere.WriteTo, TSettings{}, TSettings{false, 300, 1, 2}),
+              std::nullopt);
     if (OldConfigHome.isEmpty())
         qunsetenv("XDG_CONFIG_HOME");
     else

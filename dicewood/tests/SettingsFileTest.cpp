@@ -109,9 +109,13 @@ TEST_F(TSettingsFileTest, AReadErrorGivesTheDefaultsAndLeavesTheFileAlone) {
     ASSERT_EQ(symlink("/proc/self/mem", QFile::encodeName(SettingsPath()).constData()), 0);
     const TLoadedSettings Loaded = LoadSettingsFile(SettingsPath());
     EXPECT_EQ(Loaded.Settings, TSettings{});
-    ASSERT_TRUE(Loaded.Problem);
-    EXPECT_TRUE(Loaded.Problem->contains(QString::fromLocal8Bit(std::strerror(EIO))))
-        << Loaded.Problem->toStdString();
+    EXPECT_EQ(
+        Loaded.Problem,
+        QStringLiteral("it cannot be read (%1)").arg(QString::fromLocal8Bit(std::strerror(EIO))));
+    // What is no file to read says so in its own words.
+    const QString Pipe = Folder.filePath(QStringLiteral("pipe.INI"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(Pipe).constData(), 0644), 0);
+    EXPECT_EQ(LoadSettingsFile(Pipe).Problem, QStringLiteral("it is not a plain file"));
 
     TTestForm& F = Open();
     EXPECT_EQ(Child<QLabel>("RedWinsLbl").text(), QStringLiteral("0"));

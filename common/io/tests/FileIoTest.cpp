@@ -147,6 +147,12 @@ TEST_F(FileIoTest, AReplacedFileKeepsItsModeAndIsANewFile) {
     EXPECT_EQ(After.st_mode & 07777, Before.st_mode & 07777);
     EXPECT_NE(After.st_ino, Before.st_ino) << "written beside and renamed, never in place";
     EXPECT_EQ(Names(Dir), std::vector<std::string>{"f"});
+
+    // A new file is made as the umask says.
+    const mode_t Mask = umask(027);
+    ASSERT_EQ(io::ReplaceFile(In("new"), "new"), std::nullopt);
+    umask(Mask);
+    EXPECT_EQ(LinkInfo(In("new")).st_mode & 07777, 0640u);
 }
 
 TEST_F(FileIoTest, WhatIsNoWritablePlainFileIsRefusedAndLeftAlone) {
