@@ -3,8 +3,10 @@
 // signals:
 // - read() of the file named by FAULTY_READ_FILE gives its first few bytes, then fails with EIO,
 //   as a disk with a bad block does;
-// - write() to a file whose path begins with FAULTY_WRITE_PREFIX fails with EINTR every other
-//   time, as when a signal arrives, and writes at most a few bytes otherwise.
+// - read() and write() of a file whose path begins with FAULTY_INTERRUPT_PREFIX fail with EINTR
+//   every other time, as when a signal arrives, and move at most a few bytes otherwise;
+// - close() of a file whose path begins with FAULTY_CLOSE_PREFIX closes it and then reports
+//   EIO, as a network file system reports a write that failed late.
 #include <atomic>
 #include <cerrno>
 #include <climits>
@@ -30,6 +32,18 @@ bool PathOf(int Fd, char (&Target)[PATH_MAX]) {
 
 } // namespace
 
+// Whether this call on Fd is to be interrupted or cut short.
+enum class Fault { None, Interrupt, Short };
+static Fault FaultFor(int Fd) {
+    static std::atomic<unsigned> Calls{0};
+    char Target[PATH_MAX];
+    const char* Prefix = std::getenv("FAULTY_INTERRUPT_PREFIX");
+    if (Prefix == nullptr || !PathOf(Fd, Target) ||
+        std::strncmp(Target, Prefix, std::strlen(Prefix)) != 0)
+        return Fault::None;
+    return Calls++ % 2 == 0 ? Fault::Interrupt : Fault::Short;
+}
+
 extern "C" ssize_t read(int Fd, void* Buffer, size_t Count) {
     using TRead = ssize_t (*)(int, void*, size_t);
     static const auto Real = reinterpret_cast<TRead>(dlsym(RTLD_NEXT, "read"));
@@ -41,22 +55,44 @@ extern "C" ssize_t read(int Fd, void* Buffer, size_t Count) {
         errno = EIO;
         return -1;
     }
+    switch (FaultFor(Fd)) {
+    case Fault::Interrupt:
+        errno = EINTR;
+        return -1;
+    case Fault::Short:
+        return Real(Fd, Buffer, Count < 5 ? Count : 5);
+    case Fault::None:
+        break;
+    }
     return Real(Fd, Buffer, Count);
 }
 
 extern "C" ssize_t write(int Fd, const void* Buffer, size_t Count) {
     using TWrite = ssize_t (*)(int, const void*, size_t);
     static const auto Real = reinterpret_cast<TWrite>(dlsym(RTLD_NEXT, "write"));
-    static std::atomic<unsigned> Calls{0};
-    char Target[PATH_MAX];
-    if (const char* Prefix = std::getenv("FAULTY_WRITE_PREFIX");
-        Prefix != nullptr && PathOf(Fd, Target) &&
-        std::strncmp(Target, Prefix, std::strlen(Prefix)) == 0) {
-        if (Calls++ % 2 == 0) {
-            errno = EINTR;
-            return -1;
-        }
+    switch (FaultFor(Fd)) {
+    case Fault::Interrupt:
+        errno = EINTR;
+        return -1;
+    case Fault::Short:
         return Real(Fd, Buffer, Count < 5 ? Count : 5);
+    case Fault::None:
+        break;
     }
     return Real(Fd, Buffer, Count);
+}
+
+extern "C" int close(int Fd) {
+    using TClose = int (*)(int);
+    static const auto Real = reinterpret_cast<TClose>(dlsym(RTLD_NEXT, "close"));
+    char Target[PATH_MAX];
+    const char* Prefix = std::getenv("FAULTY_CLOSE_PREFIX");
+    const bool Fails = Prefix != nullptr && PathOf(Fd, Target) &&
+                       std::strncmp(Target, Prefix, std::strlen(Prefix)) == 0;
+    const int Closed = Real(Fd);
+    if (Fails && Closed == 0) {
+        errno = EIO;
+        return -1;
+    }
+    return Closed;
 }

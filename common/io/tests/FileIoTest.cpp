@@ -304,6 +304,7 @@ TEST_F(FileIoTest, OnlyAFolderOfTheUserThatNoOneElseMayChangeIsPrivate) {
     mkdir(In("others").c_str(), 0757);
     mkdir(In("open").c_str(), 0777);
     mkdir(In("open/mine").c_str(), 0755);
+    mkdir(In("open/m").c_str(), 0755);
     mkdir(In("sticky").c_str(), 01777);
     mkdir(In("sticky/mine").c_str(), 0755);
     chmod(In("group").c_str(), 0775);
@@ -393,8 +394,8 @@ TEST_F(FileIoUsersTest, AReplacedFileKeepsItsOwnerAndGroup) {
 }
 
 // Run as common_io_faulty_reads_and_writes, with read() and write() preloaded to fail.
-TEST(FileIoFaults, AnInterruptedOrShortWriteIsResumed) {
-    const char* Prefix = std::getenv("FAULTY_WRITE_PREFIX");
+TEST(FileIoFaults, AnInterruptedOrShortReadOrWriteIsResumed) {
+    const char* Prefix = std::getenv("FAULTY_INTERRUPT_PREFIX");
     if (Prefix == nullptr)
         GTEST_SKIP() << "runs as common_io_faulty_reads_and_writes";
     std::filesystem::remove_all(Prefix);
@@ -405,7 +406,25 @@ TEST(FileIoFaults, AnInterruptedOrShortWriteIsResumed) {
     const std::string Path = std::string(Prefix) + "written";
     ASSERT_EQ(io::ReplaceFile(Path, Text), std::nullopt);
     EXPECT_EQ(ReadAll(Path), Text);
+    const io::SmallFile Read = io::ReadSmallFile(Path, 1 << 20);
+    EXPECT_EQ(Read.Problem.has_value(), false);
+    EXPECT_EQ(Read.Text, Text);
     EXPECT_EQ(Names(Prefix), std::vector<std::string>{"written"});
+}
+
+TEST(FileIoFaults, AFailedCloseKeepsTheOldFile) {
+    const char* Prefix = std::getenv("FAULTY_CLOSE_PREFIX");
+    if (Prefix == nullptr)
+        GTEST_SKIP() << "runs as common_io_faulty_reads_and_writes";
+    std::filesystem::remove_all(Prefix);
+    std::filesystem::create_directories(Prefix);
+    const std::string Path = std::string(Prefix) + "f";
+    WriteText(Path, "old");
+    const auto Problem = io::ReplaceFile(Path, "new");
+    ASSERT_TRUE(Problem);
+    EXPECT_EQ(Problem->Error, EIO);
+    EXPECT_EQ(ReadAll(Path), "old");
+    EXPECT_EQ(Names(Prefix), std::vector<std::string>{"f"});
 }
 
 TEST(FileIoFaults, AReadThatFailsMidwayGivesNoText) {
