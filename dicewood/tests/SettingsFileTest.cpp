@@ -205,6 +205,27 @@ TEST_F(TSettingsFileTest, TwoInstancesThatBothWinAGameKeepBothWins) {
     EXPECT_EQ(LoadSettingsFile(SettingsPath()).Settings, (TSettings{true, 1450, 1, 7}));
 }
 
+TEST_F(TSettingsFileTest, ASaveBeforeTheEndCountsEachWinOnce) {
+    // As when the session manager asks for the data at logout and the logout is then cancelled.
+    WriteSettingsText("[Wins]\nBlue=0\nRed=1\n");
+    TTestForm& F = Open();
+    F.Game().RedWins = 3;
+    EXPECT_EQ(F.SaveSettings(), std::nullopt);
+    F.Game().RedWins = 4;
+    EXPECT_EQ(F.SaveSettings(), std::nullopt);
+    EXPECT_EQ(LoadSettingsFile(SettingsPath()).Settings.RedWins, 4);
+    // A Clear is saved once; another instance's win after it stays.
+    Click("ClearBtn");
+    EXPECT_EQ(F.SaveSettings(), std::nullopt);
+    EXPECT_EQ(LoadSettingsFile(SettingsPath()).Settings.RedWins, 0);
+    WriteSettingsText("[Wins]\nBlue=0\nRed=2\n");
+    F.Game().RedWins = 1;
+    F.Answers = {true};
+    F.close();
+    EXPECT_TRUE(F.Errors.empty());
+    EXPECT_EQ(LoadSettingsFile(SettingsPath()).Settings.RedWins, 3);
+}
+
 TEST_F(TSettingsFileTest, ALockThatNoProgramCanHoldIsRemovedOnceItIsOld) {
     const QString Lock = SettingsPath() + QStringLiteral(".lock");
     const QByteArray LockName = QFile::encodeName(Lock);
