@@ -52,15 +52,6 @@ std::pair<std::string, std::string> SplitPath(const std::string& Path) {
     return {Path.substr(0, Slash + 1), Path.substr(Slash + 1)};
 }
 
-std::string RandomPart() {
-    static std::mt19937_64 Generator{std::random_device{}()};
-    std::uniform_int_distribution<std::size_t> Letter(0, RandomLetters.size() - 1);
-    std::string Part;
-    for (std::size_t I = 0; I < RandomLength; ++I)
-        Part += RandomLetters[Letter(Generator)];
-    return Part;
-}
-
 // Root may write any file; a file without any write permission is left alone all the same, as
 // it would be for anyone else.
 bool MayWrite(const std::string& Path, const struct stat& Info) {
@@ -192,6 +183,15 @@ bool WriteAll(int Fd, std::string_view Text) {
     return true;
 }
 
+std::string TemporaryNameOf(std::string_view FileName) {
+    static std::mt19937_64 Generator{std::random_device{}()};
+    std::uniform_int_distribution<std::size_t> Letter(0, RandomLetters.size() - 1);
+    std::string Name = "." + std::string(FileName) + ".";
+    for (std::size_t I = 0; I < RandomLength; ++I)
+        Name += RandomLetters[Letter(Generator)];
+    return Name + std::string(TemporaryEnd);
+}
+
 bool IsTemporaryOf(std::string_view Name, std::string_view FileName) {
     const std::size_t Length = 1 + FileName.size() + 1 + RandomLength + TemporaryEnd.size();
     if (Name.size() != Length || Name[0] != '.' || Name.substr(1, FileName.size()) != FileName ||
@@ -221,7 +221,7 @@ std::optional<Failure> ReplaceFile(const std::string& Path, std::string_view Con
     std::string Temporary;
     int Fd = -1;
     for (int Attempt = 0; Fd < 0 && Attempt < 100; ++Attempt) {
-        Temporary = Folder + "." + Name + "." + RandomPart() + std::string(TemporaryEnd);
+        Temporary = Folder + TemporaryNameOf(Name);
         // The mode is as the umask leaves it for a new file, set below for a replaced one.
         Fd = ::open(Temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
         if (Fd < 0 && errno != EEXIST)

@@ -79,6 +79,9 @@ std::optional<Failure> ReplaceFile(const std::string& Path, std::string_view Con
 // an error.
 bool WriteAll(int Fd, std::string_view Text);
 
+// A new name of a temporary file that ReplaceFile writes for the file FileName: hidden, then
+// the file's name, ten random letters and ".tmp".
+std::string TemporaryNameOf(std::string_view FileName);
 // Whether Name is a temporary file that ReplaceFile writes for the file FileName.
 bool IsTemporaryOf(std::string_view Name, std::string_view FileName);
 

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <set>
 #include <sstream>
 
 #include <fcntl.h>
@@ -250,6 +251,15 @@ TEST_F(FileIoTest, TemporaryFilesOfAKilledRunAreRemovedWhenStale) {
 }
 
 TEST(FileIoNames, TemporaryNames) {
+    // Every name made for a temporary file is known again as one, and they differ.
+    std::set<std::string> Made;
+    for (int I = 0; I < 200; ++I) {
+        const std::string Name = io::TemporaryNameOf("f.INI");
+        EXPECT_TRUE(io::IsTemporaryOf(Name, "f.INI")) << Name;
+        Made.insert(Name);
+    }
+    EXPECT_EQ(Made.size(), 200u);
+
     const struct {
         const char* Name;
         bool Ours;
@@ -315,9 +325,9 @@ TEST_F(FileIoTest, OnlyAFolderOfTheUserThatNoOneElseMayChangeIsPrivate) {
         std::string Folder;
         bool Private;
     } Cases[] = {
-        {In("mine"), true},         {In("group"), false},      {In("others"), false},
-        {In("open/mine"), false},   {In("sticky/mine"), true}, {In("missing"), false},
-        {"relative/folder", false}, {"/", geteuid() == 0},
+        {In("mine"), true},       {In("group"), false},       {In("others"), false},
+        {In("open/mine"), false}, {In("open/m"), false},      {In("sticky/mine"), true},
+        {In("missing"), false},   {"relative/folder", false}, {"/", geteuid() == 0},
     };
     for (const auto& C : Cases)
         EXPECT_EQ(io::FolderIsPrivate(C.Folder), C.Private) << C.Folder;
