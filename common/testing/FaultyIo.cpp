@@ -6,7 +6,8 @@
 // - read() and write() of a file whose path begins with FAULTY_INTERRUPT_PREFIX fail with EINTR
 //   every other time, as when a signal arrives, and move at most a few bytes otherwise;
 // - close() of a file whose path begins with FAULTY_CLOSE_PREFIX closes it and then reports
-//   EIO, as a network file system reports a write that failed late.
+//   EIO, as a network file system reports a write that failed late; fsync() of a file whose path
+//   begins with FAULTY_SYNC_PREFIX fails with EIO, as a disk that cannot keep the data does.
 #include <atomic>
 #include <cerrno>
 #include <climits>
@@ -95,4 +96,17 @@ extern "C" int close(int Fd) {
         return -1;
     }
     return Closed;
+}
+
+extern "C" int fsync(int Fd) {
+    using TSync = int (*)(int);
+    static const auto Real = reinterpret_cast<TSync>(dlsym(RTLD_NEXT, "fsync"));
+    char Target[PATH_MAX];
+    if (const char* Prefix = std::getenv("FAULTY_SYNC_PREFIX");
+        Prefix != nullptr && PathOf(Fd, Target) &&
+        std::strncmp(Target, Prefix, std::strlen(Prefix)) == 0) {
+        errno = EIO;
+        return -1;
+    }
+    return Real(Fd);
 }

@@ -422,19 +422,21 @@ TEST(FileIoFaults, AnInterruptedOrShortReadOrWriteIsResumed) {
     EXPECT_EQ(Names(Prefix), std::vector<std::string>{"written"});
 }
 
-TEST(FileIoFaults, AFailedCloseKeepsTheOldFile) {
-    const char* Prefix = std::getenv("FAULTY_CLOSE_PREFIX");
-    if (Prefix == nullptr)
-        GTEST_SKIP() << "runs as common_io_faulty_reads_and_writes";
-    std::filesystem::remove_all(Prefix);
-    std::filesystem::create_directories(Prefix);
-    const std::string Path = std::string(Prefix) + "f";
-    WriteText(Path, "old");
-    const auto Problem = io::ReplaceFile(Path, "new");
-    ASSERT_TRUE(Problem);
-    EXPECT_EQ(Problem->Error, EIO);
-    EXPECT_EQ(ReadAll(Path), "old");
-    EXPECT_EQ(Names(Prefix), std::vector<std::string>{"f"});
+TEST(FileIoFaults, AFailedFlushOrCloseKeepsTheOldFile) {
+    for (const char* Variable : {"FAULTY_SYNC_PREFIX", "FAULTY_CLOSE_PREFIX"}) {
+        const char* Prefix = std::getenv(Variable);
+        if (Prefix == nullptr)
+            GTEST_SKIP() << "runs as common_io_faulty_reads_and_writes";
+        std::filesystem::remove_all(Prefix);
+        std::filesystem::create_directories(Prefix);
+        const std::string Path = std::string(Prefix) + "f";
+        WriteText(Path, "old");
+        const auto Problem = io::ReplaceFile(Path, "new");
+        ASSERT_TRUE(Problem) << Variable;
+        EXPECT_EQ(Problem->Error, EIO) << Variable;
+        EXPECT_EQ(ReadAll(Path), "old") << Variable;
+        EXPECT_EQ(Names(Prefix), std::vector<std::string>{"f"}) << Variable;
+    }
 }
 
 TEST(FileIoFaults, AReadThatFailsMidwayGivesNoText) {
