@@ -87,8 +87,8 @@ void RemoveStaleTemporaries(const std::string& Folder, const std::string& Name, 
 
 Resolved ResolveLinks(const std::string& Path) {
     std::string Current = Path;
-    // The kernel gives up after 40 links; so does this.
-    for (int Hop = 0; Hop < 40; ++Hop) {
+    // The kernel follows at most 40 links; so does this: the 41st look must find no link.
+    for (int Hop = 0; Hop <= 40; ++Hop) {
         struct stat Info {};
         // Missing, or not a link: this is the file. Any other error shows when it is opened.
         if (lstat(Current.c_str(), &Info) != 0 || !S_ISLNK(Info.st_mode))

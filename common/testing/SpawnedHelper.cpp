@@ -87,6 +87,8 @@ std::string RunHelper(const char* Name, const std::vector<std::string>& Args, co
     posix_spawn_file_actions_t Actions;
     posix_spawn_file_actions_init(&Actions);
     posix_spawn_file_actions_adddup2(&Actions, Pipe[1], STDOUT_FILENO);
+    if (With.NoStandardInput)
+        posix_spawn_file_actions_addclose(&Actions, STDIN_FILENO);
     pid_t Child = -1;
     const int Error = posix_spawnp(&Child, Argv[0], &Actions, nullptr, Argv.data(), Envp.data());
     posix_spawn_file_actions_destroy(&Actions);

@@ -26,6 +26,8 @@ struct Options {
     std::vector<std::string> Before;
     // Set in the helper's environment, as NAME=VALUE.
     std::vector<std::string> Environment;
+    // Started without standard input, as some launchers start programs.
+    bool NoStandardInput = false;
 };
 
 // Runs the helper Name in a spawned process and returns what it printed, or a line that says

@@ -75,6 +75,12 @@ const bool ReplaceRegistered =
     spawned::RegisterHelper("replace", [](const std::vector<std::string>& Args) {
         return Describe(io::ReplaceFile(Args.at(0), Args.at(1)));
     });
+// Reads a small file: the arg is its path.
+const bool ReadRegistered =
+    spawned::RegisterHelper("read", [](const std::vector<std::string>& Args) {
+        const io::SmallFile File = io::ReadSmallFile(Args.at(0), 100);
+        return File.Problem ? "problem " + Describe(File.Problem) : File.Text;
+    });
 // Makes a symbolic link as the user the helper runs as: args are the target and the link.
 const bool LinkRegistered =
     spawned::RegisterHelper("link", [](const std::vector<std::string>& Args) {
@@ -306,6 +312,30 @@ TEST_F(FileIoTest, ReadsSmallPlainFilesWholeAndNothingElse) {
     }
     EXPECT_EQ(OpenDescriptors(), Descriptors) << "every file is closed again";
     EXPECT_EQ(io::ReadSmallFile(In("big"), 101).Text, std::string(101, 'x'));
+}
+
+TEST_F(FileIoTest, ReadsAndWritesWithoutStandardInput) {
+    // The first descriptor a program opens is then 0, which is no failure.
+    WriteText(In("f"), "text");
+    spawned::Options Closed;
+    Closed.NoStandardInput = true;
+    EXPECT_EQ(spawned::RunHelper("read", {In("f")}, Closed), "text");
+    EXPECT_EQ(spawned::RunHelper("replace", {In("f"), "new"}, Closed), "none");
+    EXPECT_EQ(ReadAll(In("f")), "new");
+}
+
+TEST_F(FileIoTest, FollowsAtMostFortyLinks) {
+    WriteText(In("real"), "text");
+    std::string Next = "real";
+    for (int I = 1; I <= 41; ++I) {
+        const std::string Link = "l" + std::to_string(I);
+        ASSERT_EQ(symlink(Next.c_str(), In(Link).c_str()), 0);
+        Next = Link;
+    }
+    EXPECT_EQ(io::ReadSmallFile(In("l40"), 100).Text, "text");
+    const io::SmallFile TooMany = io::ReadSmallFile(In("l41"), 100);
+    ASSERT_TRUE(TooMany.Problem);
+    EXPECT_EQ(TooMany.Problem->Error, ELOOP);
 }
 
 TEST_F(FileIoTest, OnlyAFolderOfTheUserThatNoOneElseMayChangeIsPrivate) {
