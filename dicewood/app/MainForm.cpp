@@ -97,7 +97,10 @@ TMainForm::TMainForm(std::optional<TSettingsFiles> SettingsFiles, QWidget* Paren
     connect(Ui->SpeedButton1, &QPushButton::clicked, this, &TMainForm::SpeedButton1Click);
     connect(Ui->VersusPCBtn, &QToolButton::clicked, this, &TMainForm::VersusPCBtnClick);
     connect(Ui->VersusHumanBtn, &QToolButton::clicked, this, &TMainForm::VersusHumanBtnClick);
-    connect(Ui->ClearBtn, &QPushButton::clicked, this, [this] { TheGame.ClearBtnClick(); });
+    connect(Ui->ClearBtn, &QPushButton::clicked, this, [this] {
+        TheGame.ClearBtnClick();
+        ScoresCleared = true;
+    });
     connect(Ui->SpeedButton2, &QPushButton::clicked, this, [this] { TheGame.SpeedButton2Click(); });
     connect(Ui->ScrollBar1, &QScrollBar::valueChanged, this, &TMainForm::ScrollBar1Change);
     connect(&Timer1Object, &QTimer::timeout, this, [this] { TheGame.Timer1Timer(); });
@@ -146,6 +149,11 @@ void TMainForm::FormDestroy() {
     if (SettingsWritten)
         return;
     SettingsWritten = true;
+    if (const auto Problem = SaveSettings())
+        ErrorBox(*Problem);
+}
+
+std::optional<QString> TMainForm::SaveSettings() {
     TSettings Settings;
     Settings.ComputerMode = TheGame.ComputerMode;
     Settings.Speed = static_cast<std::int16_t>(Ui->ScrollBar1->value());
@@ -154,9 +162,13 @@ void TMainForm::FormDestroy() {
     // A file that could not be read at start is not overwritten with defaults.
     auto Problem = StartProblem && Files.ReadFrom == Files.WriteTo
                        ? std::optional(*StartProblem + tr("; it was left unchanged"))
-                       : SaveSettingsFile(Files.WriteTo, ReadAtStart, Settings);
+                       : SaveSettingsFile(Files.WriteTo, ReadAtStart, Settings, ScoresCleared);
     if (Problem)
-        ErrorBox(tr("The settings could not be saved to %1:\n%2.").arg(Files.WriteTo, *Problem));
+        return tr("The settings could not be saved to %1:\n%2.").arg(Files.WriteTo, *Problem);
+    // A later save adds only what changes from here on.
+    ReadAtStart = Settings;
+    ScoresCleared = false;
+    return std::nullopt;
 }
 
 bool TMainForm::FormCloseQuery() {

@@ -56,7 +56,10 @@ public:
 
     // --- Handlers of the window and its controls ---
     void FormCreate();
+    // Saves the settings once, at the end, and shows a failure.
     void FormDestroy();
+    // Saves the settings now (also before the end of a session) and returns why that failed.
+    std::optional<QString> SaveSettings();
     bool FormCloseQuery();
     void FormKeyDown(int Key);
     void NewBtnClick();
@@ -94,8 +97,10 @@ private:
     // Set up first: the game is bound to the board widget that it makes.
     std::unique_ptr<Ui::TMainForm> Ui;
     TSettingsFiles Files;
-    // The settings as read at start, and why the file could not be read then.
+    // The settings as read at start (or last saved), and why the file could not be read then.
     TSettings ReadAtStart;
+    // Clear was used since then.
+    bool ScoresCleared = false;
     std::optional<QString> StartProblem;
     // Made before the game it reads, which draws through it; it reads nothing until then.
     std::unique_ptr<TBoardPainter> BoardPainter;

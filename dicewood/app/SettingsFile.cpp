@@ -1,206 +1,150 @@
 // SPDX-License-Identifier: MIT
 #include "SettingsFile.h"
 
+#include "FileIo.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QRandomGenerator>
+#include <QThread>
 
-#include <cerrno>
-#include <cstdlib>
 #include <cstring>
-#include <string>
-#include <string_view>
+#include <ctime>
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
 // A settings file is a few lines; anything bigger is not ours to rewrite.
-constexpr off_t MaxSettingsSize = 1 << 20;
-// How long the exit waits for another instance that is writing the file.
+constexpr std::size_t MaxSettingsSize = 1 << 20;
+// How long the exit waits for another instance that is writing the file, and how often it looks.
 constexpr int LockWaitMs = 5000;
+constexpr int LockLookMs = 50;
+// A lock file that no program could be writing any more: untouched this long.
+constexpr int BrokenLockSeconds = 3;
 
-QString SystemError(int Error) {
-    return QString::fromLocal8Bit(std::strerror(Error));
+// Folders of the system's programs: root may write to them, no user's settings belong there.
+constexpr const char* SystemFolders[] = {"/usr",   "/opt",   "/bin",    "/sbin", "/lib",
+                                         "/lib32", "/lib64", "/libx32", "/snap"};
+
+QString Why(const io::Failure& Problem) {
+    switch (Problem.What) {
+    case io::Failure::NotPlainFile:
+        return QObject::tr("it is not a plain file");
+    case io::Failure::TooLarge:
+        return QObject::tr("it is larger than 1 MiB, too large for a settings file");
+    case io::Failure::ForeignLink:
+        return QObject::tr("it is a link that belongs to another user");
+    case io::Failure::System:
+        break;
+    }
+    return QString::fromLocal8Bit(std::strerror(Problem.Error));
 }
 
-// Closes a descriptor when it goes out of scope.
-class TFd {
-public:
-    explicit TFd(int Opened) : Fd(Opened) {}
-    ~TFd() {
-        if (Fd >= 0)
-            ::close(Fd);
-    }
-    TFd(const TFd&) = delete;
-    TFd& operator=(const TFd&) = delete;
-    int Get() const { return Fd; }
-    // Closes now and says whether the close succeeded: a late write error shows here.
-    bool Close() {
-        const int Closed = Fd;
-        Fd = -1;
-        return ::close(Closed) == 0;
-    }
+// Why the file could not be read.
+QString ReadProblem(const io::Failure& Problem) {
+    return Problem.What == io::Failure::System
+               ? QObject::tr("it cannot be read (%1)").arg(Why(Problem))
+               : Why(Problem);
+}
 
-private:
-    int Fd;
-};
+bool IsIn(const QString& Folder, const QString& Parent) {
+    return Folder == Parent || Folder.startsWith(Parent + QLatin1Char('/'));
+}
 
-struct TFileText {
-    std::string Text;
-    std::optional<QString> Problem;
-    // The file's mode and group, when it exists.
-    std::optional<struct stat> Info;
-};
+// Whether a lock file's text is what QLockFile writes: the holder's process number on the first
+// line. Anything else was left by something that is not a running Dicewood.
+bool LooksLikeLock(const std::string& Text) {
+    const auto End = Text.find('\n');
+    return End != std::string::npos && End > 0 && Text.find_first_not_of("0123456789") == End;
+}
 
-// The file's text; a missing file reads as empty. Anything that keeps the whole file from
-// being read (a read error midway, a pipe or a device in its place, an oversized file) is a
-// problem, never a shorter text.
-TFileText ReadText(const QString& Path) {
-    const auto Problem = [](const QString& What) { return TFileText{{}, What, {}}; };
-    const auto CannotRead = [&Problem](int Error) {
-        return Problem(QObject::tr("it cannot be read (%1)").arg(SystemError(Error)));
-    };
-    const QString TooLarge = QObject::tr("it is larger than 1 MiB, too large for a settings file");
-
-    // Non-blocking, so that a pipe in the file's place cannot hold up the start.
-    TFd File(::open(QFile::encodeName(Path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    if (File.Get() < 0)
-        return errno == ENOENT || errno == ENOTDIR ? TFileText{} : CannotRead(errno);
+// Removes a lock that QLockFile would wait for or could never remove itself (empty, garbled, a
+// folder, a link), once it has been left alone long enough that no program can still be making it.
+// A well-formed lock QLockFile judges itself: stale when its holder has ended.
+void RemoveBrokenLock(const QByteArray& LockPath) {
     struct stat Info {};
-    if (fstat(File.Get(), &Info) != 0)
-        return CannotRead(errno);
-    if (!S_ISREG(Info.st_mode))
-        return Problem(QObject::tr("it is not a plain file"));
-    if (Info.st_size > MaxSettingsSize)
-        return Problem(TooLarge);
-
-    TFileText Result;
-    Result.Info = Info;
-    char Buffer[16384];
-    while (true) {
-        const ssize_t Got = ::read(File.Get(), Buffer, sizeof Buffer);
-        if (Got == 0)
-            break;
-        if (Got < 0) {
-            if (errno == EINTR)
-                continue;
-            return CannotRead(errno);
-        }
-        Result.Text.append(Buffer, static_cast<std::size_t>(Got));
-        // It may have grown since it was looked at.
-        if (Result.Text.size() > static_cast<std::size_t>(MaxSettingsSize))
-            return Problem(TooLarge);
+    if (lstat(LockPath.constData(), &Info) != 0 ||
+        std::time(nullptr) - Info.st_mtime < BrokenLockSeconds)
+        return;
+    if (S_ISDIR(Info.st_mode)) {
+        ::rmdir(LockPath.constData());
+        return;
     }
-    return Result;
-}
-
-// Writes Text into a new file beside Path and renames it over Path once every byte is on the
-// disk, so that Path holds either its old bytes or all the new ones. A replaced file keeps its
-// mode and, where the process may set it, its group; a link keeps naming it.
-std::optional<QString> ReplaceFile(const QString& Path, std::string_view Text,
-                                   const std::optional<struct stat>& Old) {
-    QByteArray Target = QFile::encodeName(Path);
-    // A link is written through: the file it names is replaced, the link stays.
-    if (char* Real = Old ? ::realpath(Target.constData(), nullptr) : nullptr) {
-        Target = Real;
-        std::free(Real);
-    }
-    QByteArray Temporary;
-    int Fd = -1;
-    for (int Attempt = 0; Fd < 0 && Attempt < 100; ++Attempt) {
-        Temporary = Target + "." + QByteArray::number(QRandomGenerator::global()->generate(), 36);
-        // The mode is as the umask leaves it for a new file, set below for a replaced one.
-        Fd = ::open(Temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (Fd < 0 && errno != EEXIST)
-            return SystemError(errno);
-    }
-    if (Fd < 0)
-        return SystemError(EEXIST);
-    TFd File(Fd);
-    auto Fail = [&Temporary](int Error) {
-        ::unlink(Temporary.constData());
-        return SystemError(Error);
-    };
-    if (Old) {
-        // The group first: changing it may clear the set-group-ID bit that the mode restores.
-        (void)!fchown(File.Get(), static_cast<uid_t>(-1), Old->st_gid);
-        if (fchmod(File.Get(), Old->st_mode & 07777) != 0)
-            return Fail(errno);
-    }
-    while (!Text.empty()) {
-        const ssize_t Written = ::write(File.Get(), Text.data(), Text.size());
-        if (Written < 0) {
-            if (errno == EINTR)
-                continue;
-            return Fail(errno);
-        }
-        Text.remove_prefix(static_cast<std::size_t>(Written));
-    }
-    if (fsync(File.Get()) != 0)
-        return Fail(errno);
-    if (!File.Close())
-        return Fail(errno);
-    if (::rename(Temporary.constData(), Target.constData()) != 0)
-        return Fail(errno);
-    return std::nullopt;
-}
-
-QString FromStd(const std::string& Text) {
-    return QString::fromStdString(Text);
+    if (S_ISREG(Info.st_mode) &&
+        LooksLikeLock(io::ReadSmallFile(LockPath.toStdString(), 4096).Text))
+        return;
+    ::unlink(LockPath.constData());
 }
 
 } // namespace
 
-TSettingsFiles LocateSettingsFiles(const QString& ProgramPath) {
-    const QString Beside = FromStd(SettingsFileBeside(ProgramPath.toStdString()));
-    return LocateSettingsFiles(ProgramPath,
-                               QFileInfo(QFileInfo(Beside).absolutePath()).isWritable());
+bool KeepsSettingsBeside(const QString& Folder, const QString& InstallFolder) {
+    const QString Clean = QDir::cleanPath(Folder);
+    if (Clean == QLatin1String("/") || IsIn(Clean, QDir::cleanPath(InstallFolder)))
+        return false;
+    for (const char* System : SystemFolders)
+        if (IsIn(Clean, QLatin1String(System)))
+            return false;
+    return io::FolderIsPrivate(QFile::encodeName(Clean).toStdString());
 }
 
-TSettingsFiles LocateSettingsFiles(const QString& ProgramPath, bool ProgramFolderWritable) {
-    const QString Beside = FromStd(SettingsFileBeside(ProgramPath.toStdString()));
-    if (ProgramFolderWritable)
+TSettingsFiles LocateSettingsFiles(const QString& ProgramPath) {
+    return LocateSettingsFiles(ProgramPath, QStringLiteral(DICEWOOD_INSTALL_FOLDER));
+}
+
+TSettingsFiles LocateSettingsFiles(const QString& ProgramPath, const QString& InstallFolder) {
+    const QString Beside = QString::fromStdString(SettingsFileBeside(ProgramPath.toStdString()));
+    if (KeepsSettingsBeside(QFileInfo(Beside).absolutePath(), InstallFolder))
         return {Beside, Beside};
     const auto User = UserSettingsFile(ProgramPath.toStdString(),
                                        qEnvironmentVariable("XDG_CONFIG_HOME").toStdString(),
                                        qEnvironmentVariable("HOME").toStdString());
-    if (!User)
-        return {Beside, Beside};
-    const QString UserFile = FromStd(*User);
-    return {QFileInfo::exists(UserFile) ? UserFile : Beside, UserFile};
+    // Without a home there is no place for them: the defaults, and the save says why it fails.
+    const QString File = User ? QString::fromStdString(*User) : QString();
+    return {File, File};
 }
 
 TLoadedSettings LoadSettingsFile(const QString& Path) {
-    const TFileText File = ReadText(Path);
+    const io::SmallFile File =
+        io::ReadSmallFile(QFile::encodeName(Path).toStdString(), MaxSettingsSize);
     if (File.Problem)
-        return {TSettings{}, File.Problem};
+        return {TSettings{}, ReadProblem(*File.Problem)};
     return {ReadSettings(File.Text), std::nullopt};
 }
 
 std::optional<QString> SaveSettingsFile(const QString& Path, const TSettings& ReadAtStart,
-                                        const TSettings& Settings) {
+                                        const TSettings& Settings, bool ScoresCleared) {
+    if (Path.isEmpty())
+        return QObject::tr("neither HOME nor XDG_CONFIG_HOME names a folder for it");
     const QString Folder = QFileInfo(Path).absolutePath();
     if (!QDir().mkpath(Folder))
         return QObject::tr("the folder %1 cannot be created").arg(Folder);
 
     // Another instance may be writing the file at this moment: read it only once it is done.
-    QLockFile Lock(Path + QStringLiteral(".lock"));
-    if (!Lock.tryLock(LockWaitMs)) {
-        return Lock.error() == QLockFile::LockFailedError
-                   ? QObject::tr("another program holds it locked; it was left unchanged")
-                   : QObject::tr("its lock file cannot be made in %1; it was left unchanged")
-                         .arg(Folder);
+    const QString LockPath = Path + QStringLiteral(".lock");
+    QLockFile Lock(LockPath);
+    for (int Waited = 0;; Waited += LockLookMs) {
+        RemoveBrokenLock(QFile::encodeName(LockPath));
+        if (Lock.tryLock(0))
+            break;
+        if (Lock.error() != QLockFile::LockFailedError)
+            return QObject::tr("its lock file cannot be made in %1; it was left unchanged")
+                .arg(Folder);
+        if (Waited >= LockWaitMs)
+            return QObject::tr("another program holds it locked; it was left unchanged");
+        QThread::msleep(LockLookMs);
     }
-    const TFileText Now = ReadText(Path);
+    const std::string File = QFile::encodeName(Path).toStdString();
+    const io::SmallFile Now = io::ReadSmallFile(File, MaxSettingsSize);
     if (Now.Problem)
-        return *Now.Problem + QObject::tr("; it was left unchanged");
+        return ReadProblem(*Now.Problem) + QObject::tr("; it was left unchanged");
+    // Nobody else writes the file while the lock is held: whatever temporary file of it there is
+    // was left by a run that was killed.
     if (const auto Problem =
-            ReplaceFile(Path, MergeSettings(Now.Text, ReadAtStart, Settings), Now.Info))
-        return *Problem + QObject::tr("; it was left unchanged");
+            io::ReplaceFile(File, MergeSettings(Now.Text, ReadAtStart, Settings, ScoresCleared), 0))
+        return Why(*Problem) + QObject::tr("; it was left unchanged");
     return std::nullopt;
 }

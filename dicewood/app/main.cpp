@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "EndOfSession.h"
 #include "FirstFrameReport.h"
 #include "FontconfigStart.h"
 #include "HelpWindow.h"
@@ -24,6 +25,7 @@ int main(int argc, char* argv[]) {
     Fonts.Wait();
 
     TMainForm MainForm;
+    const TEndOfSession EndOfSession(MainForm);
     startup::ReportFirstFrameIfAsked(MainForm);
     MainForm.show();
     return QApplication::exec();

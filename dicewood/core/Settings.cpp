@@ -80,11 +80,23 @@ std::string_view FileName(std::string_view Path) {
 } // namespace
 
 TIniText::TIniText(std::string_view Text) {
+    // A file without "\n" whose "\r" is not only its last byte ends its lines with "\r" alone;
+    // elsewhere a lone "\r" belongs to its line (or ends the last one).
+    const auto FirstCr = Text.find('\r');
+    LoneCrLines = Text.find('\n') == std::string_view::npos && FirstCr != std::string_view::npos &&
+                  FirstCr + 1 < Text.size();
+    const char* const Ends = LoneCrLines ? "\r" : "\n";
     std::size_t Start = 0;
     while (Start < Text.size()) {
-        auto End = Text.find('\n', Start);
+        auto End = Text.find(Ends, Start);
         TLine Line;
-        if (End == std::string_view::npos) {
+        if (LoneCrLines) {
+            if (End == std::string_view::npos)
+                End = Text.size();
+            else
+                Line.End = "\r";
+            Line.Text = Text.substr(Start, End - Start);
+        } else if (End == std::string_view::npos) {
             // The last line has no "\n"; a "\r" there is still its line end.
             End = Text.size();
             Line.Text = Text.substr(Start, End - Start);
@@ -107,9 +119,10 @@ TIniText::TIniText(std::string_view Text) {
 
 std::string_view TIniText::NewLineEnd(std::size_t Before) const {
     for (std::size_t I = std::min(Before, Lines.size()); I-- > 0;)
-        if (Lines[I].End == "\n" || Lines[I].End == "\r\n")
+        if (Lines[I].End == "\n" || Lines[I].End == "\r\n" ||
+            (LoneCrLines && !Lines[I].End.empty()))
             return Lines[I].End;
-    return "\n";
+    return LoneCrLines ? "\r" : "\n";
 }
 
 std::optional<TIniText::TKeyPlace> TIniText::FindKey(std::string_view Section,
@@ -164,7 +177,7 @@ void TIniText::SetValue(std::string_view Section, std::string_view Key, std::str
         // A last line that had no full line end gets one before a line follows it.
         if (At > 0 && Lines[At - 1].End.empty())
             Lines[At - 1].End = NewLineEnd(At - 1);
-        else if (At > 0 && Lines[At - 1].End == "\r")
+        else if (At > 0 && Lines[At - 1].End == "\r" && !LoneCrLines)
             Lines[At - 1].End = "\r\n";
         Lines.insert(Lines.begin() + static_cast<std::ptrdiff_t>(At),
                      TLine{std::move(Text), NewLineEnd(At)});
@@ -231,6 +244,8 @@ struct TField {
     int (*Get)(const TSettings&);
     // Takes a number as the file holds it, clamped into the field's range.
     void (*Set)(TSettings&, std::int64_t Stored);
+    // A score: what each instance gains is added.
+    bool Score = false;
 };
 
 constexpr std::int16_t ScoreMin = std::numeric_limits<std::int16_t>::min();
@@ -244,9 +259,11 @@ const TField Fields[] = {
          S.Speed = Clamp<std::int16_t>(V, TSettings::SpeedMin, TSettings::SpeedMax);
      }},
     {"Wins", "Blue", [](const TSettings& S) { return int{S.BlueWins}; },
-     [](TSettings& S, std::int64_t V) { S.BlueWins = Clamp<std::int16_t>(V, ScoreMin, ScoreMax); }},
+     [](TSettings& S, std::int64_t V) { S.BlueWins = Clamp<std::int16_t>(V, ScoreMin, ScoreMax); },
+     true},
     {"Wins", "Red", [](const TSettings& S) { return int{S.RedWins}; },
-     [](TSettings& S, std::int64_t V) { S.RedWins = Clamp<std::int16_t>(V, ScoreMin, ScoreMax); }},
+     [](TSettings& S, std::int64_t V) { S.RedWins = Clamp<std::int16_t>(V, ScoreMin, ScoreMax); },
+     true},
 };
 
 std::optional<std::int64_t> StoredNumber(const TIniText& Ini, const TField& Field) {
@@ -277,18 +294,27 @@ std::string WriteSettings(std::string_view OldText, const TSettings& Settings) {
 }
 
 std::string MergeSettings(std::string_view TextNow, const TSettings& ReadAtStart,
-                          const TSettings& Settings) {
+                          const TSettings& Settings, bool ScoresCleared) {
     TIniText Ini(TextNow);
     for (const TField& Field : Fields) {
-        if (Field.Get(Settings) == Field.Get(ReadAtStart)) {
-            const auto Stored = StoredNumber(Ini, Field);
-            TSettings Now = ReadAtStart;
+        const auto Stored = StoredNumber(Ini, Field);
+        TSettings Now = ReadAtStart;
+        if (Stored)
+            Field.Set(Now, *Stored);
+        if (Field.Score && !ScoresCleared) {
+            // This run's gain on top of what the file holds now (ours where it holds nothing).
+            TSettings Sum = Settings;
             if (Stored)
-                Field.Set(Now, *Stored);
-            // Someone else has written another value since the start: theirs stays.
-            if (Stored && Field.Get(Now) != Field.Get(ReadAtStart))
-                continue;
+                Field.Set(Sum, std::int64_t{Field.Get(Now)} + Field.Get(Settings) -
+                                   Field.Get(ReadAtStart));
+            WriteField(Ini, Field, Sum);
+            continue;
         }
+        // Someone else has written another value since the start of a value this run left
+        // alone: theirs stays.
+        if (Field.Get(Settings) == Field.Get(ReadAtStart) && Stored &&
+            Field.Get(Now) != Field.Get(ReadAtStart))
+            continue;
         WriteField(Ini, Field, Settings);
     }
     return Ini.Text();

@@ -31,8 +31,8 @@ private:
     };
     std::optional<TKeyPlace> FindKey(std::string_view Section, std::string_view Key) const;
 
-    // One line: its text and its own end ("\n", "\r\n", a lone "\r" at the end of the
-    // file, or nothing on a last line without one). Ends are always string literals.
+    // One line: its text and its own end ("\n", "\r\n", a lone "\r", or nothing on a last
+    // line without one). Ends are always string literals.
     struct TLine {
         std::string Text;
         std::string_view End;
@@ -41,6 +41,8 @@ private:
     std::string_view NewLineEnd(std::size_t Before) const;
 
     std::vector<TLine> Lines;
+    // The file ends its lines with a lone "\r" (it has no "\n"): such ends are full ones.
+    bool LoneCrLines = false;
 };
 
 // An integer as the settings file holds it: decimal, or hexadecimal after "0x" or "0X",
@@ -69,11 +71,13 @@ TSettings ReadSettings(std::string_view Text);
 // The file's text with the four values written in decimal, every other line kept.
 std::string WriteSettings(std::string_view OldText, const TSettings& Settings);
 // The file's text as it is now, after another program may have changed it since this one read
-// ReadAtStart from it: a value this run changed is written, and so is a value the file lacks or
-// holds unreadably; a value this run left alone keeps what the file now holds when that differs
-// from what was read at start. When nobody else changed the file, this is WriteSettings.
+// ReadAtStart from it. A score adds this run's gain (Settings less ReadAtStart) to what the file
+// now holds, so that two instances that both win keep both wins; after Clear (ScoresCleared)
+// this run's scores are written as they are. Any other value this run changed is written, and
+// so is a value the file lacks or holds unreadably; a value this run left alone keeps what the
+// file now holds. When nobody else changed the file, this is WriteSettings.
 std::string MergeSettings(std::string_view TextNow, const TSettings& ReadAtStart,
-                          const TSettings& Settings);
+                          const TSettings& Settings, bool ScoresCleared = false);
 
 // The settings file beside the program: its path with the extension replaced by ".INI",
 // or ".INI" appended when the file name has none.

@@ -716,25 +716,54 @@ TEST_F(TFormTest, HelpOpensAtTheContentsPage) {
     EXPECT_EQ(F.findChildren<THelpWindow*>().size(), 1);
 }
 
-TEST(SettingsLocation, BesideTheProgramOrInTheUsersFolder) {
+TEST(SettingsLocation, BesideTheProgramOnlyInAFolderOfTheUsersOwn) {
     QTemporaryDir Root;
-    const QString Program = Root.filePath(QStringLiteral("bin/dicewood"));
-    QDir().mkpath(Root.filePath(QStringLiteral("bin")));
-    const TSettingsFiles Beside = LocateSettingsFiles(Program);
-    EXPECT_EQ(Beside.ReadFrom, Program + QStringLiteral(".INI"));
-    EXPECT_EQ(Beside.WriteTo, Program + QStringLiteral(".INI"));
-
-    // A program folder that cannot be written sends the settings to the user's folder.
     const QByteArray OldConfigHome = qgetenv("XDG_CONFIG_HOME");
     qputenv("XDG_CONFIG_HOME", Root.filePath(QStringLiteral("config")).toUtf8());
-    const TSettingsFiles User = LocateSettingsFiles(Program, false);
-    EXPECT_EQ(User.WriteTo, Root.filePath(QStringLiteral("config/dicewood/dicewood.INI")));
-    EXPECT_EQ(User.ReadFrom, Program + QStringLiteral(".INI")) << "until the user's file exists";
-    EXPECT_EQ(SaveSettingsFile(User.WriteTo, TSettings{}, TSettings{false, 300, 1, 2}),
-              std::nullopt)
+    const QString UserFile = Root.filePath(QStringLiteral("config/dicewood/dicewood.INI"));
+    const auto Folder = [&Root](const char* Name, QFile::Permissions Mode) {
+        const QString Path = Root.filePath(QLatin1String(Name));
+        QDir().mkpath(Path);
+        QFile::setPermissions(Path, Mode);
+        return Path;
+    };
+    constexpr auto Own = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                         QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+    const struct {
+        QString Program;
+        QString InstallFolder;
+        bool Beside;
+    } Cases[] = {
+        {Folder("bin", Own) + QStringLiteral("/dicewood"), QStringLiteral("/usr/games"), true},
+        // Where others may write, or where the program is installed, or a system folder.
+        {Folder("shared", Own | QFile::WriteGroup | QFile::WriteOther) +
+             QStringLiteral("/dicewood"),
+         QStringLiteral("/usr/games"), false},
+        {Folder("prefix/games", Own) + QStringLiteral("/dicewood"),
+         Root.filePath(QStringLiteral("prefix/games")), false},
+        {QStringLiteral("/usr/games/dicewood"), QStringLiteral("/usr/local/games"), false},
+        {QStringLiteral("/opt/dicewood/dicewood"), QStringLiteral("/usr/games"), false},
+    };
+    for (const auto& C : Cases) {
+        const TSettingsFiles Files = LocateSettingsFiles(C.Program, C.InstallFolder);
+        const QString Expected = C.Beside ? C.Program + QStringLiteral(".INI") : UserFile;
+        EXPECT_EQ(Files.ReadFrom, Expected) << C.Program.toStdString();
+        EXPECT_EQ(Files.WriteTo, Expected) << C.Program.toStdString();
+    }
+    EXPECT_EQ(SaveSettingsFile(UserFile, TSettings{}, TSettings{false, 300, 1, 2}), std::nullopt)
         << "the folder is made";
-    EXPECT_EQ(LocateSettingsFiles(Program, false).ReadFrom, User.WriteTo);
-    EXPECT_EQ(LoadSettingsFile(User.WriteTo).Settings, (TSettings{false, 300, 1, 2}));
+    EXPECT_EQ(LoadSettingsFile(UserFile).Settings, (TSettings{false, 300, 1, 2}));
+
+    // Without a home the settings have no place: never the shared folder instead.
+    const QByteArray OldHome = qgetenv("HOME");
+    qunsetenv("XDG_CONFIG_HOME");
+    qunsetenv("HOME");
+    const TSettingsFiles Nowhere = LocateSettingsFiles(Cases[1].Program, QString());
+    qputenv("HOME", OldHome);
+    EXPECT_EQ(Nowhere.WriteTo, QString());
+    EXPECT_EQ(LoadSettingsFile(Nowhere.ReadFrom).Settings, TSettings{});
+    EXPECT_NE(SaveSettingsFile(Nowhere.WriteTo, TSettings{}, TSettings{false, 300, 1, 2}),
+              std::nullopt);
     if (OldConfigHome.isEmpty())
         qunsetenv("XDG_CONFIG_HOME");
     else

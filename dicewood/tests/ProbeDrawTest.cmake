@@ -56,3 +56,10 @@ execute_process(COMMAND "${PROBE}" draw "${OUT}/probe-draw-broken.png"
 if(Status EQUAL 0 OR EXISTS "${OUT}/probe-draw-broken.png" OR NOT Errors MATCHES "case broken")
     message(FATAL_ERROR "a broken case must fail, name the case and write nothing: ${Errors}")
 endif()
+
+# A picture that cannot be written (a full disk) is a failure that says why.
+execute_process(COMMAND "${PROBE}" draw /dev/full INPUT_FILE "${DATA}/draw-start.case"
+                RESULT_VARIABLE Status ERROR_VARIABLE Errors)
+if(Status EQUAL 0 OR NOT Errors MATCHES "cannot write /dev/full: No space left on device")
+    message(FATAL_ERROR "a full disk must fail and say so (${Status}): ${Errors}")
+endif()

@@ -87,6 +87,8 @@ TEST(ReadSettings, StoredValuesAndTheirLimits) {
         {"  [ Wins ]  \n  Red  =  9  \n", {true, 1450, 0, 9}},
         // Windows line ends, comments, and the first of two sections or keys with one name.
         {"[Wins]\r\nRed=6\r\n", {true, 1450, 0, 6}},
+        // Lines that end in a lone "\r", as old Macintosh files have them.
+        {"[Options]\rComputer Mode=0\r[Wins]\rRed=6\rBlue=2", {false, 1450, 2, 6}},
         {"; Red=1\n[Wins]\n;Red=2\nRed=3\nRed=4\n[Wins]\nRed=5\nBlue=7\n", {true, 1450, 7, 3}},
         // A key named in another section is not ours.
         {"[Options]\nBlue=8\n[Wins]\nSpeed=300\n", {true, 1450, 0, 0}},
@@ -166,6 +168,9 @@ TEST(WriteSettings, EachLineKeepsItsOwnEnd) {
          "; note\r\n\r\n[Options]\r\nComputer Mode=0\r\nSpeed=300\r\n\r\n[Wins]\r\nBlue=-3\r\n"
          "Red=7\r\n"},
         {"; note", "; note\n\n[Options]\nComputer Mode=0\nSpeed=300\n\n[Wins]\nBlue=-3\nRed=7\n"},
+        // A file whose lines all end in a lone "\r" keeps them, and added lines get one too.
+        {"[Wins]\rRed=1\r", "[Wins]\rRed=7\rBlue=-3\r\r[Options]\rComputer Mode=0\rSpeed=300\r"},
+        {"[Wins]\rRed=1", "[Wins]\rRed=7\rBlue=-3\r\r[Options]\rComputer Mode=0\rSpeed=300\r"},
         // A lone "\r" inside a line is no line end.
         {"; a\rb\r\n[Options]\r\nComputer Mode=0\r\nSpeed=300\r\n[Wins]\r\nBlue=-3\r\nRed=7\r\n",
          "; a\rb\r\n[Options]\r\nComputer Mode=0\r\nSpeed=300\r\n[Wins]\r\nBlue=-3\r\nRed=7\r\n"},
@@ -178,14 +183,15 @@ TEST(WriteSettings, EachLineKeepsItsOwnEnd) {
     }
 }
 
-TEST(MergeSettings, KeepsWhatAnotherInstanceWroteToKeysThisRunLeftAlone) {
+TEST(MergeSettings, ScoresAddWhatEachInstanceWonOtherValuesKeepTheLastChange) {
     const TSettings AtStart{true, 1450, 2, 3};
     const std::string Start = WriteSettings("", AtStart);
     struct TCase {
         const char* What;
-        std::string Now;    // the file at exit
-        TSettings Ours;     // this run's values at exit
-        TSettings Expected; // what the merged file reads as
+        std::string Now;      // the file at exit
+        TSettings Ours;       // this run's values at exit
+        TSettings Expected;   // what the merged file reads as
+        bool Cleared = false; // this run used Clear
     };
     const TCase Cases[] = {
         {"nobody else wrote", Start, {true, 1450, 2, 4}, {true, 1450, 2, 4}},
@@ -205,6 +211,27 @@ TEST(MergeSettings, KeepsWhatAnotherInstanceWroteToKeysThisRunLeftAlone) {
          WriteSettings("", {true, 1450, 0, 0}),
          AtStart,
          {true, 1450, 0, 0}},
+        {"both won as Red: both wins count",
+         WriteSettings("", {true, 1450, 2, 5}),
+         {true, 1450, 2, 4},
+         {true, 1450, 2, 6}},
+        {"both won, each with either colour",
+         WriteSettings("", {true, 1450, 5, 4}),
+         {true, 1450, 4, 6},
+         {true, 1450, 7, 7}},
+        {"the other cleared, we won since the start",
+         WriteSettings("", {true, 1450, 0, 0}),
+         {true, 1450, 2, 6},
+         {true, 1450, 0, 3}},
+        {"the sum stops at the largest score",
+         WriteSettings("", {true, 1450, 2, 32766}),
+         {true, 1450, 2, 6},
+         {true, 1450, 2, 32767}},
+        {"we cleared: our scores stand, the other's speed too",
+         WriteSettings("", {true, 600, 4, 5}),
+         {true, 1450, 1, 0},
+         {true, 600, 1, 0},
+         true},
         {"a key gone from the file is written", "[Wins]\nBlue=9\n", AtStart, {true, 1450, 9, 3}},
         {"an unreadable value is written",
          "[Wins]\nBlue=lots\nRed=8\n",
@@ -212,7 +239,8 @@ TEST(MergeSettings, KeepsWhatAnotherInstanceWroteToKeysThisRunLeftAlone) {
          {true, 1450, 2, 8}},
     };
     for (const TCase& C : Cases)
-        EXPECT_EQ(ReadSettings(MergeSettings(C.Now, AtStart, C.Ours)), C.Expected) << C.What;
+        EXPECT_EQ(ReadSettings(MergeSettings(C.Now, AtStart, C.Ours, C.Cleared)), C.Expected)
+            << C.What;
 
     // When nobody else wrote, the merge writes what a plain save writes, byte for byte.
     const std::string Odd = "[options]\r\nSPEED = 0x5AA\r\n[Wins]\nRed=3\n; end";

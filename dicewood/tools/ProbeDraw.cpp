@@ -3,8 +3,16 @@
 #include "Probe.h"
 #include "ProbeInput.h"
 
+#include "FileIo.h"
+
+#include <QBuffer>
 #include <QImageWriter>
-#include <QString>
+
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 // Draws one case as the game shows it: the board, the dice of the side given (Blue unless
 // "blue 0"), then each "highlight" index marked, and writes the picture as a PNG: 561 x 453
@@ -43,12 +51,27 @@ int RunDraw(const std::vector<std::string>& Args, std::istream& In, std::ostream
         Painter.DrawPoint(P);
     Game.Highlight = false;
 
-    const QString Path = QString::fromLocal8Bit(Args[0].c_str());
-    QImageWriter Writer(Path, "png");
+    // Encoded in memory, then written with every write checked: a buffered file would take a
+    // full disk's refusal for success.
+    QBuffer Png;
+    Png.open(QIODevice::WriteOnly);
+    QImageWriter Writer(&Png, "png");
     if (!Writer.write(Painter.Image())) {
-        Err << "dicewood-probe: cannot write " << Args[0] << ": "
-            << Writer.errorString().toStdString() << "\n";
+        Err << "dicewood-probe: cannot encode the picture: " << Writer.errorString().toStdString()
+            << "\n";
         return 1;
     }
+    const auto CannotWrite = [&Err, &Args](int Code) {
+        Err << "dicewood-probe: cannot write " << Args[0] << ": " << std::strerror(Code) << "\n";
+        return 1;
+    };
+    const int Fd = ::open(Args[0].c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (Fd < 0)
+        return CannotWrite(errno);
+    const bool Written = io::WriteAll(
+        Fd, std::string_view(Png.data().constData(), static_cast<std::size_t>(Png.size())));
+    const int WriteError = errno;
+    if (::close(Fd) != 0 || !Written)
+        return CannotWrite(Written ? errno : WriteError);
     return 0;
 }

@@ -8,7 +8,8 @@
 #include <string>
 #include <string_view>
 
-// Files as bytes-named paths, read and written so that nothing can hang or be half written.
+// The shell's files, read and written through the shared checked read and atomic replace
+// (FileIo.h), with the reasons of a failure in the shell's words.
 
 // What reading a small settings file gave.
 struct CSmallFile {
@@ -21,11 +22,10 @@ struct CSmallFile {
 // Reads Path whole when it is a plain file of at most MaxSize bytes, without waiting on a pipe.
 CSmallFile ReadSmallFile(const QByteArray& Path, qint64 MaxSize);
 
-// Replaces Path with Contents: a new file is written beside it, flushed to the disk and renamed
-// over it, so that Path keeps either all its old bytes or all the new ones. A replaced file
-// keeps its mode and, where the process may set it, its group; a link is followed to the file
-// it names. Anything but a plain file in Path's place is refused. Returns the reason of a
-// failure; `NoNewFiles` is set when the directory refused the new file.
+// Replaces Path with Contents (io::ReplaceFile): Path keeps either all its old bytes or all the
+// new ones, a read-only file or anything but a plain file is refused, and a link of another user
+// is not followed. Returns the reason of a failure; `NoNewFiles` is set when the directory
+// refused the new file.
 std::optional<QString> ReplaceFileContents(const QByteArray& Path, std::string_view Contents,
                                            bool* NoNewFiles = nullptr);
 

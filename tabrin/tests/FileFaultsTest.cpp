@@ -3,13 +3,10 @@
 #include "RecentFileList.h"
 #include "Resource.h"
 #include "ShellFixture.h"
+#include "SpawnedHelper.h"
 
-#include <csignal>
 #include <cstring>
 #include <functional>
-
-#include <sys/resource.h>
-#include <sys/wait.h>
 
 namespace {
 
@@ -141,32 +138,42 @@ TEST_F(FileFaultsTest, AReplacedFileKeepsItsModeGroupAndLink) {
     EXPECT_EQ(ReadFile(Path), "");
 }
 
-// Runs Work in a child process whose files may not grow beyond Limit bytes: writes past it
-// fail with EFBIG, as on a full disk. Returns what Work said.
-std::string WithFileSizeLimit(rlim_t Limit, const std::function<std::string()>& Work) {
-    int Pipe[2];
-    if (pipe(Pipe) != 0)
-        return "no pipe";
-    const pid_t Child = fork();
-    if (Child == 0) {
-        close(Pipe[0]);
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit Small{Limit, Limit};
-        setrlimit(RLIMIT_FSIZE, &Small);
-        const std::string Said = Work();
-        (void)!write(Pipe[1], Said.data(), Said.size());
-        _exit(0);
-    }
-    close(Pipe[1]);
-    std::string Said;
-    char Buffer[512];
-    for (ssize_t Got; (Got = read(Pipe[0], Buffer, sizeof Buffer)) > 0;)
-        Said.append(Buffer, static_cast<std::size_t>(Got));
-    close(Pipe[0]);
-    int Status = 0;
-    waitpid(Child, &Status, 0);
-    return Said;
+TEST_F(FileFaultsTest, SaveAsLeavesAReadOnlyFileAloneAndWritesADanglingLinksTarget) {
+    const std::string ReadOnly = Home / "read-only.txt";
+    WriteFile(ReadOnly, "kept");
+    ASSERT_EQ(chmod(ReadOnly.c_str(), 0444), 0);
+    Answers.SaveNames << QString::fromStdString(ReadOnly);
+    Answers.Replace = true;
+    Frame()->Action(ID_FILE_SAVE_AS)->trigger();
+    ASSERT_EQ(Answers.Errors.size(), 1);
+    EXPECT_TRUE(Answers.Errors[0].startsWith("Failed to save document. | "))
+        << Answers.Errors[0].toStdString();
+    EXPECT_EQ(ReadFile(ReadOnly), "kept");
+    EXPECT_EQ(StatOf(ReadOnly).st_mode & 07777, 0444u);
+    EXPECT_EQ(Frame()->windowTitle(), QStringLiteral("Untitled - Tabrin"));
+
+    // A link to a file not yet made: the file is made, the link stays.
+    Answers.Errors.clear();
+    const std::string Link = Home / "link.txt";
+    ASSERT_EQ(symlink("made.txt", Link.c_str()), 0);
+    Answers.SaveNames << QString::fromStdString(Link);
+    Frame()->Action(ID_FILE_SAVE_AS)->trigger();
+    EXPECT_TRUE(Answers.Errors.isEmpty()) << Answers.Errors.join('|').toStdString();
+    struct stat Info {};
+    ASSERT_EQ(lstat(Link.c_str(), &Info), 0);
+    EXPECT_TRUE(S_ISLNK(Info.st_mode));
+    EXPECT_TRUE(S_ISREG(StatOf(Home / "made.txt").st_mode));
 }
+
+// Adds a file to the recent-file list kept in a settings file, in a process of its own: the
+// settings file, then the file added.
+const bool AddRegistered =
+    spawned::RegisterHelper("add-recent-file", [](const std::vector<std::string>& Args) {
+        CRecentFileList List(QString::fromStdString(Args.at(0)), 4);
+        List.ReadList();
+        const auto Problem = List.Add(QByteArray::fromStdString(Args.at(1)));
+        return Problem ? Problem->toStdString() : std::string("saved");
+    });
 
 TEST_F(FileFaultsTest, AFullDiskKeepsTheOldSettingsFileAndTellsWhy) {
     ASSERT_EQ(mkdir((Home / "full").c_str(), 0755), 0);
@@ -175,12 +182,10 @@ TEST_F(FileFaultsTest, AFullDiskKeepsTheOldSettingsFileAndTellsWhy) {
     for (int I = 0; Old.size() < 6700; ++I)
         Old += "Line" + std::to_string(I) + "=words of someone else's\n";
     WriteFile(Settings, Old);
-    const std::string Said = WithFileSizeLimit(4096, [&] {
-        CRecentFileList List(QString::fromStdString(Settings), 4);
-        List.ReadList();
-        const auto Problem = List.Add("/new.txt");
-        return Problem ? Problem->toStdString() : std::string("saved");
-    });
+    // Writes past 4096 bytes fail with EFBIG, as on a full disk.
+    spawned::Options Limited;
+    Limited.FileSizeLimit = 4096;
+    const std::string Said = spawned::RunHelper("add-recent-file", {Settings, "/new.txt"}, Limited);
     EXPECT_EQ(Said, std::strerror(EFBIG));
     EXPECT_EQ(ReadFile(Settings), Old);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Home / "full"),
