@@ -13,10 +13,12 @@
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyleOptionHeader>
 #include <QTextLayout>
+#include <QTimer>
 #include <QToolTip>
 
 #include <algorithm>
@@ -255,10 +257,11 @@ void CMyListView::OnInitialUpdate() {
 namespace {
 
 // A listing started before the window exists, taken by the first FillFileList, with the keys
-// its rows are found by as a name is typed.
+// its rows are found by as a name is typed, and what the user is told of rows it could not list.
 struct CListing {
     FileRows Rows;
     std::vector<std::uint64_t> NameKeys;
+    std::string Problem;
 };
 struct CEarlyListing {
     std::string Directory;
@@ -270,10 +273,12 @@ CEarlyListing& EarlyListing() {
     return Listing;
 }
 
-FileRows ListDirectory(const std::string& Directory) {
-    FileRows Rows;
-    ::FillFileList(Directory, Rows); // an unreadable directory leaves the list empty
-    return Rows;
+CListing ListDirectory(const std::string& Directory) {
+    CListing Listing;
+    ListingResult Result = ::FillFileList(Directory, Listing.Rows);
+    Result.OpenError = 0; // a directory that cannot be read leaves the list empty, untold
+    Listing.Problem = ListingProblem(Directory, Result);
+    return Listing;
 }
 
 } // namespace
@@ -282,7 +287,7 @@ void CMyListView::StartEarlyListing() {
     CEarlyListing& Early = EarlyListing();
     Early.Directory = ListedDirectory();
     std::packaged_task<CListing()> Task([Directory = Early.Directory] {
-        CListing Listing{ListDirectory(Directory), {}};
+        CListing Listing = ListDirectory(Directory);
         try {
             Listing.NameKeys = NamePrefixKeys(Listing.Rows.Items());
         } catch (const std::bad_alloc&) {
@@ -304,12 +309,19 @@ void CMyListView::FillFileList() {
         // Taken once, and only for the directory it lists.
         Listing = Early.Listed.get();
         if (Early.Directory != Directory)
-            Listing = CListing{ListDirectory(Directory), {}};
+            Listing = ListDirectory(Directory);
     } else {
-        Listing.Rows = ListDirectory(Directory);
+        Listing = ListDirectory(Directory);
     }
     m_Model->SetRows(std::move(Listing.Rows), std::move(Listing.NameKeys));
     verticalScrollBar()->setValue(0);
+    if (!Listing.Problem.empty()) // told once the window is up
+        QTimer::singleShot(0, this, [this, Text = QString::fromStdString(Listing.Problem)] {
+            auto* Told = new QMessageBox(QMessageBox::Warning, QStringLiteral("Tabrin"), Text,
+                                         QMessageBox::Ok, this);
+            Told->setAttribute(Qt::WA_DeleteOnClose);
+            Told->open();
+        });
 }
 
 void CMyListView::OnColumnClick(int Column) {
