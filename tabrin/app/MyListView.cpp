@@ -318,7 +318,7 @@ void CMyListView::FillFileList() {
     if (!Listing.Problem.empty()) // told once the window is up
         QTimer::singleShot(0, this, [this, Text = QString::fromStdString(Listing.Problem)] {
             auto* Told = new QMessageBox(QMessageBox::Warning, QStringLiteral("Tabrin"), Text,
-                                         QMessageBox::Ok, this);
+                                         QMessageBox::Ok, window());
             Told->setAttribute(Qt::WA_DeleteOnClose);
             Told->open();
         });
