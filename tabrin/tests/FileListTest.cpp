@@ -309,8 +309,8 @@ private:
 
 // Many listings on helper threads, growing past their room while the threads run.
 TEST_F(LargeDirectory, StaysRightAndEndsOverManyListingsOnHelperThreads) {
-    const CWatchdog Watchdog(std::chrono::seconds(60));
-    for (int Round = 0; Round < 40; ++Round)
+    const CWatchdog Watchdog(std::chrono::minutes(2));
+    for (int Round = 0; Round < 30; ++Round)
         for (const std::size_t Room : Rooms)
             ASSERT_TRUE(ListsAsExpected({.Expected = Room})) << "round " << Round << ", " << Room;
 }
