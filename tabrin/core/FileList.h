@@ -35,6 +35,7 @@ struct ListingResult {
     std::size_t Unseen = 0; // entries left out because they could not be looked at
     int UnseenError = 0;    // the errno of the first of them
     bool Complete() const { return OpenError == 0 && ReadError == 0 && Unseen == 0; }
+    friend bool operator==(const ListingResult&, const ListingResult&) = default;
 };
 
 // Lists `Directory` into `Rows`, in the directory's own order: every entry that is neither a

@@ -22,7 +22,6 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <grp.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
@@ -54,7 +53,7 @@ protected:
 
 TEST_F(FillFileListFixture, ListsEveryEntryButDirectoriesWithItsOwnData) {
     FileRows Rows;
-    ASSERT_TRUE(FillFileList(Dir.Path(), Rows).Complete());
+    ASSERT_TRUE(FillFileList(Dir.Path(), Rows) == ListingResult{}); // nothing to tell
 
     std::vector<std::string> Expected;
     for (const std::string& Name : DirectoryOrder(Dir.Path()))
@@ -129,53 +128,25 @@ TEST(FillFileList, AReadErrorIsToldApartFromTheEnd) {
 }
 
 // A directory that may be read but not searched gives its names but lets no entry be looked at:
-// the listing leaves them out, counts them and says why. The superuser searches every directory,
-// so as root the listing runs in a child process that has given its rights up.
+// the listing leaves them out, counts them and says why.
 TEST(FillFileList, CountsAndTellsTheEntriesItCouldNotLookAt) {
+    if (geteuid() == 0)
+        GTEST_SKIP() << "the superuser searches every directory; the test "
+                        "tabrin_probe_incomplete_listing runs this case as nobody";
     CTempDir Dir;
     ASSERT_EQ(mkdir((Dir / "unsearchable").c_str(), 0755), 0);
     for (const char* Name : {"one", "two", "three"})
         MakeFile(Dir / "unsearchable/" + Name);
     ASSERT_EQ(mkdir((Dir / "unsearchable/sub").c_str(), 0755), 0);
     ASSERT_EQ(chmod((Dir / "unsearchable").c_str(), 0444), 0);
-    ASSERT_EQ(chmod(Dir.Path().c_str(), 0755), 0);
-
-    const auto List = [&] {
-        FileRows Rows;
-        const ListingResult Result = FillFileList(Dir / "unsearchable", Rows);
-        return std::to_string(Rows.size()) + " rows, " + std::to_string(Result.Unseen) +
-               " unseen: " + ListingProblem("DIR", Result);
-    };
-    std::string Listed;
-    if (geteuid() != 0) {
-        Listed = List();
-    } else {
-        int Pipe[2];
-        ASSERT_EQ(pipe(Pipe), 0);
-        const pid_t Child = fork();
-        if (Child == 0) {
-            close(Pipe[0]);
-            if (setgroups(0, nullptr) != 0 || setresgid(65534, 65534, 65534) != 0 ||
-                setresuid(65534, 65534, 65534) != 0)
-                _exit(2);
-            const std::string Text = List();
-            _exit(write(Pipe[1], Text.data(), Text.size()) == static_cast<ssize_t>(Text.size())
-                      ? 0
-                      : 3);
-        }
-        close(Pipe[1]);
-        char Buffer[512];
-        for (ssize_t Got; (Got = read(Pipe[0], Buffer, sizeof Buffer)) > 0;)
-            Listed.append(Buffer, static_cast<std::size_t>(Got));
-        close(Pipe[0]);
-        int Status = 0;
-        waitpid(Child, &Status, 0);
-        ASSERT_TRUE(WIFEXITED(Status) && WEXITSTATUS(Status) == 0) << Status;
-    }
+    FileRows Rows;
+    const ListingResult Result = FillFileList(Dir / "unsearchable", Rows);
     chmod((Dir / "unsearchable").c_str(), 0755);
-    EXPECT_EQ(Listed, "0 rows, 3 unseen: 3 entries of DIR could not be looked at and are not "
-                      "listed: " +
-                          std::string(std::strerror(EACCES)) + ".");
+    EXPECT_TRUE(Rows.empty());
+    EXPECT_EQ(Result.Unseen, 3u);
+    EXPECT_EQ(Result.UnseenError, EACCES);
+    EXPECT_EQ(Result.OpenError, 0);
+    EXPECT_EQ(Result.ReadError, 0);
 }
 
 TEST(ListingProblem, SaysWhatKeptRowsOut) {
