@@ -231,6 +231,7 @@ TEST_F(LargeDirectory, KeepsTheDirectoryOrderAcrossThreads) {
         EXPECT_GT(ListingThreads(Count), 1u);
         EXPECT_GT(ListingThreads(6000), 1u);
     }
+    EXPECT_EQ(ListingThreads(4000), 1u); // a few thousand entries: the reader alone
     // An indexed directory of ext4, as /tmp mostly is, is read in ranges of hashes at once;
     // elsewhere from its start to its end.
     EXPECT_EQ(ReadsInHashRanges(Dir->Path()),
