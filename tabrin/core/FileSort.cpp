@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "FileSort.h"
 
+#include "WorkThreads.h"
+
 #include <algorithm>
 #include <array>
 #include <cassert>
 #include <cstring>
 #include <thread>
-
-#include "WorkThreads.h"
 
 namespace {
 
