@@ -20,19 +20,20 @@
 
 // What the reading rests on, as Linux's ext2/3/4 has behaved since directories were indexed and
 // as no document promises: a directory with the index flag (FS_INDEX_FL) hands out its entries
-// in the order of a 63-bit position made from the hash of each name (the major hash, its lowest
-// bit always clear, in the upper half; the minor hash in the lower), so an entry's position
-// never changes while its name stays; the positions met along one stream never fall; "." comes
-// at 0 and ".." at 1 << 32, before every other entry; a seek of a fresh open file to any value
-// starts at the first entry whose position is at least that value; each entry's d_off is the
-// position of the entry the stream would give next (an end mark above every position after the
-// last); and, as for a reading from the start, an entry that stays for the whole reading is given
-// once. A 64-bit process gets these positions; a 32-bit one gets the major hash alone. Each range
-// is therefore read from its first position until an entry's d_off reaches the next range, and
-// only the last entry so read can lie past the range (the first one met after an empty stretch):
-// it is kept only where no later range gives it too. Whatever breaks these rules that can be
-// seen (no dots at the start, a position below where the range began, positions that fall) sends
-// the listing back to a reading from the start.
+// in the order of a 63-bit position made from the hash of each name (the 32-bit major hash,
+// whose lowest bit is always clear, shifted right by one into the upper half; the minor hash in
+// the lower), so an entry's position never changes while its name stays; the positions met along
+// one stream never fall; "." comes at 0 and ".." at 1 << 32, before every other entry; a seek of
+// an open file of its own (the reading's place is kept per open file) to any value starts at the
+// first entry whose position is at least that value; each entry's d_off is the position of the
+// entry the stream would give next (an end mark above every position after the last); and, as
+// for a reading from the start, an entry that stays for the whole reading is given once. A
+// 64-bit process gets these positions; a 32-bit one gets the major hash alone. Each range is
+// therefore read from its first position until an entry's d_off reaches the next range, and only
+// the last entry so read can lie past the range (the first one met after an empty stretch, or
+// after an entry that went while the range was read): it is kept only where no later range gives
+// it too. Whatever breaks these rules that can be seen (no dots at the start, a position below
+// where the range began, positions that fall) sends the listing back to a reading from the start.
 
 namespace {
 

@@ -19,11 +19,11 @@ using EntryLook = int (*)(int DirFd, FileItem& Item);
 // to its end instead (not an indexed ext2/3/4 directory, too small to gain, or one CPU).
 unsigned HashRangeThreads(int DirFd);
 
-// The ranges' bounds, for tests: `Parts` ranges of equal width, or ranges that begin at the
-// positions given (the first at 0, in rising order).
+// Where `Parts` ranges of equal width begin, the first at 0.
 std::vector<std::uint64_t> EqualHashRanges(unsigned Parts);
 
-// Reads the entries of `DirFd` in the ranges that begin at `Starts` on up to `Threads` threads,
+// Reads the entries of `DirFd` in the ranges that begin at `Starts` (the first at 0, rising; the
+// last runs to the end) on up to `Threads` threads,
 // looks at each with `Look`, and appends a record for each entry in the directory's order to
 // `Items`, its name kept in `Names`; an entry left out has an empty name. `Expected`: about how
 // many entries the directory has. False, with nothing appended, when the directory is to be read
