@@ -30,13 +30,13 @@ int LookAt(int DirFd, FileItem& Item) {
     const char* Name = Item.name.data();
     struct statx Info {};
     if (statx(DirFd, Name, AT_SYMLINK_NOFOLLOW, StatxMask, &Info) != 0)
-        return errno == ENOENT || errno == ENOTDIR ? -1 : errno; // -1: gone since it was read
+        return errno == ENOENT || errno == ENOTDIR ? LeftOut : errno; // gone since it was read
     if (S_ISDIR(Info.stx_mode))
-        return -1;
+        return LeftOut;
     if (S_ISLNK(Info.stx_mode)) {
         struct stat Target {};
         if (fstatat(DirFd, Name, &Target, 0) == 0 && S_ISDIR(Target.st_mode))
-            return -1;
+            return LeftOut;
     }
     Item.size = Info.stx_size;
     Item.modified = FileTimeFromUnix(Info.stx_mtime.tv_sec, Info.stx_mtime.tv_nsec);
@@ -65,7 +65,7 @@ struct CUnseen {
 // Looks at one record; one left out loses its name, which no kept record has empty.
 void LookAtRecord(int DirFd, FileItem& Item, CUnseen& Unseen) {
     if (const int Looked = LookAt(DirFd, Item); Looked != 0) {
-        if (Looked > 0)
+        if (Looked != LeftOut)
             Unseen.Add(Looked);
         Item.name = {};
     }

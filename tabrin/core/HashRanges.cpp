@@ -106,7 +106,7 @@ void ReadHashRange(int DirFd, std::uint64_t From, std::uint64_t To, std::size_t 
             bool Kept = false;
             if (Found->d_type != DT_DIR) {
                 const int Looked = Look(Fd, Item);
-                if (Looked > 0) {
+                if (Looked != 0 && Looked != LeftOut) {
                     Range.Unseen = true;
                     return;
                 }

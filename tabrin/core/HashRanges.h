@@ -10,10 +10,11 @@
 // Reading a large indexed directory of ext2/3/4 in several ranges of positions at once. Used by
 // FillFileList; its results equal a reading from the start, in the same order.
 
-// Looks at one entry: 0 when `Item` is to be kept (its data filled in), -1 when it is left out
-// (a directory, or gone since it was read), otherwise the errno that kept it from being looked
-// at.
+// Looks at one entry: 0 when `Item` is to be kept (its data filled in), LeftOut when it is not
+// listed (a directory, or gone since it was read), otherwise the errno that kept it from being
+// looked at.
 using EntryLook = int (*)(int DirFd, FileItem& Item);
+inline constexpr int LeftOut = -1;
 
 // On how many threads the directory `DirFd` is read in ranges; 0 when it is read from its start
 // to its end instead (not an indexed ext2/3/4 directory, too small to gain, or one CPU).

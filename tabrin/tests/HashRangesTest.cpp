@@ -20,10 +20,8 @@ namespace {
 // Keeps every entry that is not a directory, with its length; leaves out one that is gone.
 int LookForTest(int DirFd, FileItem& Item) {
     struct stat Info {};
-    if (fstatat(DirFd, Item.name.data(), &Info, AT_SYMLINK_NOFOLLOW) != 0)
-        return -1;
-    if (S_ISDIR(Info.st_mode))
-        return -1;
+    if (fstatat(DirFd, Item.name.data(), &Info, AT_SYMLINK_NOFOLLOW) != 0 || S_ISDIR(Info.st_mode))
+        return LeftOut;
     Item.size = static_cast<std::uint64_t>(Info.st_size);
     return 0;
 }
@@ -177,6 +175,28 @@ TEST(HashRanges, ListEveryFileThatStaysOnceWhileOthersComeAndGo) {
         Check(NamesOf(Rows), "from the start");
     }
     Stop = true;
+}
+
+// An entry that cannot be looked at sends the listing back to a reading from the start, which
+// counts what it leaves out.
+TEST(HashRanges, AreGivenUpWhereAnEntryCannotBeLookedAt) {
+    CTempDir Dir;
+    for (int I = 0; I < 300; ++I)
+        MakeFile(Dir / LongName(I)); // more than a block holds: the directory is indexed
+    if (!IsIndexedExt4(Dir.Path()))
+        GTEST_SKIP() << Dir.Path() << " is not an indexed ext2/3/4 directory";
+    const EntryLook Failing = [](int DirFd, FileItem& Item) {
+        return Item.name == LongName(42) ? EIO : LookForTest(DirFd, Item);
+    };
+    const int Fd = open(Dir.Path().c_str(), O_RDONLY | O_DIRECTORY);
+    for (const auto& [Edges, Starts] : EdgeStarts(Dir.Path())) {
+        std::vector<FileItem> Items;
+        NameStore Names;
+        int ReadError = 0;
+        EXPECT_FALSE(ReadInHashRanges(Fd, Starts, 4, 0, Failing, Items, Names, ReadError)) << Edges;
+        EXPECT_TRUE(Items.empty()) << Edges;
+    }
+    close(Fd);
 }
 
 TEST(HashRanges, AreSwitchedOffByTheEnvironment) {
