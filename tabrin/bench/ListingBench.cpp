@@ -125,9 +125,10 @@ void RunSize(std::size_t Count, const std::string& Base) {
             },
             Rows[3]));
     }
-    std::printf("rows: %zu in ranges, %zu from the start, %zu by the bare loop\n", Rows[0], Rows[1],
-                Rows[2]);
-    if (Rows[0] != Count || Rows[1] != Count)
+    std::printf("rows: %zu in ranges, %zu from the start, %zu looking once read, %zu by the bare "
+                "loop\n",
+                Rows[0], Rows[1], Rows[3], Rows[2]);
+    if (Rows[0] != Count || Rows[1] != Count || Rows[3] != Count)
         std::printf("SUMMARY\tTabrin listing, %zu files\t%zu rows\t%zu files\t-\tevery file "
                     "once\tMISSED\n",
                     Count, std::max(Rows[0], Rows[1]), Count);
@@ -136,9 +137,13 @@ void RunSize(std::size_t Count, const std::string& Base) {
                 Median(InRanges), Median(FromStart), "from the start", 0.8);
     else
         std::printf("(%s is not read in ranges here: no figure for them)\n", Dir.c_str());
+    Summary("Tabrin listing from the start, looking while reading, " + std::to_string(Count) +
+                " files",
+            Median(FromStart), Median(Late), "looking once read", 0.85);
     Summary("Tabrin listing from the start, " + std::to_string(Count) + " files", Median(FromStart),
             Median(Bare),
-            ("read, then looked at on " + std::to_string(Threads) + " threads").c_str(), 0.9);
+            ("bare loop: read, then looked at on " + std::to_string(Threads) + " threads").c_str(),
+            1.0);
     std::error_code Ignored;
     std::filesystem::remove_all(Dir, Ignored);
 }
