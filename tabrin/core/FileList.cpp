@@ -281,9 +281,15 @@ ListingResult FillFileList(const std::string& Directory, FileRows& Rows,
     CUnseen Unseen;
     bool Read = false;
     if (Options.HashRanges && Options.Expected == UnknownEntries)
-        if (const unsigned Threads = HashRangeThreads(DirFd); Threads > 0)
-            Read = ReadInHashRanges(DirFd, EqualHashRanges(Threads * 8), Threads,
-                                    ExpectedEntries(DirFd), LookAt, Items, Names, Result.ReadError);
+        if (const unsigned Threads = HashRangeThreads(DirFd); Threads > 0) {
+            try {
+                Read = ReadInHashRanges(DirFd, EqualHashRanges(Threads * 8), Threads,
+                                        ExpectedEntries(DirFd), LookAt, Items, Names,
+                                        Result.ReadError);
+            } catch (const std::bad_alloc&) {
+                // no memory for the ranges themselves, which append nothing then
+            }
+        }
     if (!Read)
         Result.ReadError = ReadFromStart(Dir.get(), Options.Expected, Items, Names, Unseen);
     Result.Unseen = Unseen.Count;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "FileList.h"
+#include "AllocationFailures.h"
 #include "DirectoryFixtures.h"
 #include "TempDir.h"
 #include "WorkThreads.h"
@@ -23,11 +24,14 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <linux/fs.h>
+#include <spawn.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+extern char** environ;
 
 namespace {
 
@@ -127,26 +131,71 @@ TEST(FillFileList, AReadErrorIsToldApartFromTheEnd) {
     EXPECT_TRUE(Rows.empty());
 }
 
+// Runs the current test again in a process of its own as the user nobody, who is held to the
+// permission bits the superuser ignores; returns what it printed, or nothing where nobody cannot
+// run this program.
+std::string RunAsNobody() {
+    const testing::TestInfo* Test = testing::UnitTest::GetInstance()->current_test_info();
+    std::string Filter =
+        std::string("--gtest_filter=") + Test->test_suite_name() + "." + Test->name();
+    char Setpriv[] = "setpriv", Uid[] = "--reuid=65534", Gid[] = "--regid=65534",
+         Groups[] = "--clear-groups";
+    std::string Self = std::filesystem::read_symlink("/proc/self/exe").string();
+    char* Argv[] = {Setpriv, Uid, Gid, Groups, Self.data(), Filter.data(), nullptr};
+    int Pipe[2];
+    if (pipe(Pipe) != 0)
+        return {};
+    posix_spawn_file_actions_t Actions;
+    posix_spawn_file_actions_init(&Actions);
+    posix_spawn_file_actions_adddup2(&Actions, Pipe[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&Actions, Pipe[1], STDERR_FILENO);
+    posix_spawn_file_actions_addclose(&Actions, Pipe[0]);
+    pid_t Child = 0;
+    const int Failed = posix_spawnp(&Child, "setpriv", &Actions, nullptr, Argv, environ);
+    posix_spawn_file_actions_destroy(&Actions);
+    close(Pipe[1]);
+    std::string Output;
+    char Buffer[4096];
+    for (ssize_t Got; (Got = read(Pipe[0], Buffer, sizeof Buffer)) > 0;)
+        Output.append(Buffer, static_cast<std::size_t>(Got));
+    close(Pipe[0]);
+    if (Failed == 0)
+        waitpid(Child, nullptr, 0);
+    return Output;
+}
+
 // A directory that may be read but not searched gives its names but lets no entry be looked at:
-// the listing leaves them out, counts them and says why.
+// the listing leaves them out, counts them and says why, whether the reader or helper threads
+// looked, and before or after the records had to grow.
 TEST(FillFileList, CountsAndTellsTheEntriesItCouldNotLookAt) {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "the superuser searches every directory; the test "
-                        "tabrin_probe_incomplete_listing runs this case as nobody";
-    CTempDir Dir;
-    ASSERT_EQ(mkdir((Dir / "unsearchable").c_str(), 0755), 0);
-    for (const char* Name : {"one", "two", "three"})
-        MakeFile(Dir / "unsearchable/" + Name);
-    ASSERT_EQ(mkdir((Dir / "unsearchable/sub").c_str(), 0755), 0);
-    ASSERT_EQ(chmod((Dir / "unsearchable").c_str(), 0444), 0);
-    FileRows Rows;
-    const ListingResult Result = FillFileList(Dir / "unsearchable", Rows);
-    chmod((Dir / "unsearchable").c_str(), 0755);
-    EXPECT_TRUE(Rows.empty());
-    EXPECT_EQ(Result.Unseen, 3u);
-    EXPECT_EQ(Result.UnseenError, EACCES);
-    EXPECT_EQ(Result.OpenError, 0);
-    EXPECT_EQ(Result.ReadError, 0);
+    if (geteuid() == 0) {
+        const std::string Output = RunAsNobody();
+        if (Output.find("[  PASSED  ] 1 test") == std::string::npos &&
+            Output.find("[  FAILED  ]") == std::string::npos)
+            GTEST_SKIP() << "nobody cannot run this test here: " << Output;
+        EXPECT_NE(Output.find("[  PASSED  ] 1 test"), std::string::npos) << Output;
+        return;
+    }
+    struct Case {
+        int Files;
+        std::size_t Room;
+    };
+    const Case Cases[] = {{3, UnknownEntries}, {6000, UnknownEntries}, {6000, 0}, {6000, 4500}};
+    for (const Case& C : Cases) {
+        CTempDir Dir;
+        ASSERT_EQ(mkdir((Dir / "unsearchable").c_str(), 0755), 0);
+        for (int I = 0; I < C.Files; ++I)
+            MakeFile(Dir / "unsearchable/" + std::to_string(I));
+        ASSERT_EQ(mkdir((Dir / "unsearchable/sub").c_str(), 0755), 0);
+        ASSERT_EQ(chmod((Dir / "unsearchable").c_str(), 0444), 0);
+        FileRows Rows;
+        const ListingResult Result = FillFileList(Dir / "unsearchable", Rows, {.Expected = C.Room});
+        chmod((Dir / "unsearchable").c_str(), 0755);
+        EXPECT_TRUE(Rows.empty());
+        EXPECT_TRUE(Result == (ListingResult{.Unseen = static_cast<std::size_t>(C.Files),
+                                             .UnseenError = EACCES}))
+            << C.Files << " files, room " << C.Room << ": " << ListingProblem("D", Result);
+    }
 }
 
 TEST(ListingProblem, SaysWhatKeptRowsOut) {
@@ -250,6 +299,36 @@ TEST_F(LargeDirectory, ListsOnTheCallingThreadWhereNoThreadCanBeMade) {
         }
     }
     FailThreadStarts(0);
+}
+
+// Memory that runs out at any point of a listing stops it cleanly: the rows it keeps are files of
+// the directory, each once, in its order, with their own data.
+TEST_F(LargeDirectory, StopsCleanlyWhereMemoryRunsOut) {
+    for (const std::size_t Room : {UnknownEntries, std::size_t{Count}, std::size_t{0}}) {
+        const long Before = AllocationsAskedFor();
+        FileRows Whole;
+        FillFileList(Dir->Path(), Whole, {.Expected = Room});
+        const long Needed = AllocationsAskedFor() - Before;
+        for (long Allowed = 0; Allowed <= Needed; Allowed += std::max(1L, Needed / 40)) {
+            FileRows Rows;
+            FailAllocationsAfter(Allowed);
+            try {
+                FillFileList(Dir->Path(), Rows, {.Expected = Room});
+            } catch (const std::bad_alloc&) {
+                AllowAllocations();
+                ADD_FAILURE() << "no memory after " << Allowed << " allocations, room " << Room;
+                continue;
+            }
+            AllowAllocations();
+            std::size_t At = 0;
+            for (const FileItem& Row : Rows) {
+                while (At < Expected->size() && (*Expected)[At] != Row.name)
+                    ++At;
+                ASSERT_LT(At++, Expected->size()) << "room " << Room << ", " << Allowed;
+                ASSERT_EQ(std::to_string(Row.size), Row.name.substr(1, Row.name.find('.') - 1));
+            }
+        }
+    }
 }
 
 // Ends the test program when it is not destroyed within `Limit`: a test that hangs fails instead
