@@ -221,6 +221,33 @@ TEST(ListingProblem, SaysWhatKeptRowsOut) {
     }
 }
 
+// Ends the test program when it is not destroyed within `Limit`: a test that hangs fails instead
+// of holding CI up.
+class CWatchdog {
+public:
+    explicit CWatchdog(std::chrono::seconds Limit)
+        : m_Thread([this, Limit] {
+              std::unique_lock Held(m_Lock);
+              if (!m_Finished.wait_for(Held, Limit, [this] { return m_Done; })) {
+                  std::fputs("The test did not end in time.\n", stderr);
+                  std::_Exit(1);
+              }
+          }) {}
+    ~CWatchdog() {
+        {
+            const std::lock_guard Held(m_Lock);
+            m_Done = true;
+        }
+        m_Finished.notify_all();
+    }
+
+private:
+    std::mutex m_Lock;
+    std::condition_variable m_Finished;
+    bool m_Done = false;
+    std::jthread m_Thread; // last: it waits on the members above
+};
+
 // 10,000 files of long names, which make the directory as large as one of many more files:
 // enough for several threads, and read in ranges where it can be. Each file's length is its
 // number.
@@ -265,6 +292,7 @@ protected:
 
     static CTempDir* Dir;
     static std::vector<std::string>* Expected;
+    const CWatchdog Watchdog{std::chrono::minutes(2)}; // a listing that hangs ends the test
 };
 CTempDir* LargeDirectory::Dir = nullptr;
 std::vector<std::string>* LargeDirectory::Expected = nullptr;
@@ -331,36 +359,8 @@ TEST_F(LargeDirectory, StopsCleanlyWhereMemoryRunsOut) {
     }
 }
 
-// Ends the test program when it is not destroyed within `Limit`: a test that hangs fails instead
-// of holding CI up.
-class CWatchdog {
-public:
-    explicit CWatchdog(std::chrono::seconds Limit)
-        : m_Thread([this, Limit] {
-              std::unique_lock Held(m_Lock);
-              if (!m_Finished.wait_for(Held, Limit, [this] { return m_Done; })) {
-                  std::fputs("The test did not end in time.\n", stderr);
-                  std::_Exit(1);
-              }
-          }) {}
-    ~CWatchdog() {
-        {
-            const std::lock_guard Held(m_Lock);
-            m_Done = true;
-        }
-        m_Finished.notify_all();
-    }
-
-private:
-    std::mutex m_Lock;
-    std::condition_variable m_Finished;
-    bool m_Done = false;
-    std::jthread m_Thread; // last: it waits on the members above
-};
-
 // Many listings on helper threads, growing past their room while the threads run.
 TEST_F(LargeDirectory, StaysRightAndEndsOverManyListingsOnHelperThreads) {
-    const CWatchdog Watchdog(std::chrono::minutes(2));
     for (int Round = 0; Round < 30; ++Round)
         for (const std::size_t Room : Rooms)
             ASSERT_TRUE(ListsAsExpected({.Expected = Room})) << "round " << Round << ", " << Room;
