@@ -330,30 +330,45 @@ TEST_F(LargeDirectory, ListsOnTheCallingThreadWhereNoThreadCanBeMade) {
 }
 
 // Memory that runs out at any point of a listing stops it cleanly: the rows it keeps are files of
-// the directory, each once, in its order, with their own data.
+// the directory, each once, in its order, with their own data, after the rows already there.
 TEST_F(LargeDirectory, StopsCleanlyWhereMemoryRunsOut) {
     for (const std::size_t Room : {UnknownEntries, std::size_t{Count}, std::size_t{0}}) {
-        const long Before = AllocationsAskedFor();
-        FileRows Whole;
-        FillFileList(Dir->Path(), Whole, {.Expected = Room});
-        const long Needed = AllocationsAskedFor() - Before;
-        for (long Allowed = 0; Allowed <= Needed; Allowed += std::max(1L, Needed / 40)) {
-            FileRows Rows;
-            FailAllocationsAfter(Allowed);
-            try {
-                FillFileList(Dir->Path(), Rows, {.Expected = Room});
-            } catch (const std::bad_alloc&) {
+        for (const bool Appending : {false, true}) {
+            FileRows Start;
+            if (Appending)
+                Start.push_back(FileItem{"there before", 1, {}, {}});
+            const long Before = AllocationsAskedFor();
+            FileRows Whole = Start;
+            FillFileList(Dir->Path(), Whole, {.Expected = Room});
+            const long Needed = AllocationsAskedFor() - Before;
+            std::vector<long> Points;
+            for (long Allowed = 0; Allowed < Needed; Allowed += std::max(1L, Needed / 40))
+                Points.push_back(Allowed);
+            for (long Last = std::max(0L, Needed - 4); Last < Needed; ++Last)
+                Points.push_back(Last); // the names taken over at the end
+            for (const long Allowed : Points) {
+                FileRows Rows = Start;
+                FailAllocationsAfter(Allowed);
+                try {
+                    FillFileList(Dir->Path(), Rows, {.Expected = Room});
+                } catch (const std::bad_alloc&) {
+                    AllowAllocations();
+                    ADD_FAILURE() << "no memory after " << Allowed << " allocations, room " << Room;
+                    continue;
+                }
                 AllowAllocations();
-                ADD_FAILURE() << "no memory after " << Allowed << " allocations, room " << Room;
-                continue;
-            }
-            AllowAllocations();
-            std::size_t At = 0;
-            for (const FileItem& Row : Rows) {
-                while (At < Expected->size() && (*Expected)[At] != Row.name)
-                    ++At;
-                ASSERT_LT(At++, Expected->size()) << "room " << Room << ", " << Allowed;
-                ASSERT_EQ(std::to_string(Row.size), Row.name.substr(1, Row.name.find('.') - 1));
+                ASSERT_GE(Rows.size(), Start.size());
+                if (Appending) {
+                    ASSERT_EQ(Rows[0].name, "there before");
+                }
+                std::size_t At = 0;
+                for (std::size_t R = Start.size(); R < Rows.size(); ++R) {
+                    while (At < Expected->size() && (*Expected)[At] != Rows[R].name)
+                        ++At;
+                    ASSERT_LT(At++, Expected->size()) << "room " << Room << ", " << Allowed;
+                    ASSERT_EQ(std::to_string(Rows[R].size),
+                              Rows[R].name.substr(1, Rows[R].name.find('.') - 1));
+                }
             }
         }
     }
