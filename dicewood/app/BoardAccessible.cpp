@@ -10,13 +10,6 @@
 
 namespace {
 
-void ReportToAssistiveTechnology(QAccessibleEvent* Event) {
-    if (QAccessible::isActive())
-        QAccessible::updateAccessibility(Event);
-}
-
-void (*EventSink)(QAccessibleEvent*) = ReportToAssistiveTechnology;
-
 class TBoardAccessible;
 
 // The boards that assistive technology has asked about, with their interfaces.
@@ -72,7 +65,7 @@ private:
             return;
         Announced = std::move(Now);
         QAccessibleEvent Event(widget(), QAccessible::DescriptionChanged);
-        EventSink(&Event);
+        QAccessible::updateAccessibility(&Event);
     }
 
     const QObject* Key;
@@ -100,8 +93,4 @@ void InstallBoardAccessible() {
 void BoardDrawn(TBoardWidget& Board) {
     if (TBoardAccessible* Interface = Interfaces().value(&Board))
         Interface->ScheduleRefresh();
-}
-
-void SetBoardEventSink(void (*Sink)(QAccessibleEvent*)) {
-    EventSink = Sink ? Sink : ReportToAssistiveTechnology;
 }

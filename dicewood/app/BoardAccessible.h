@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-class QAccessibleEvent;
 class TBoardWidget;
 
 // Makes every board widget known to assistive technology as a canvas named "Board" whose
@@ -12,7 +11,3 @@ void InstallBoardAccessible();
 // description that differs from the one last reported is announced; a board that assistive
 // technology has not asked about yet announces nothing.
 void BoardDrawn(TBoardWidget& Board);
-
-// Where the announcements go: to assistive technology, when one listens, unless a test puts
-// its own recorder here. nullptr restores that.
-void SetBoardEventSink(void (*Sink)(QAccessibleEvent*));

@@ -40,32 +40,11 @@ const QColor TBoardPainter::Maroon(128, 0, 0);
 const QColor TBoardPainter::Blue(0, 0, 255);
 const QColor TBoardPainter::Navy(0, 0, 128);
 
-TBoardStartPictures TBoardPainter::MakeStartPictures(qreal Ratio) {
-    TBoardStartPictures Made;
-    Made.Ratio = Ratio;
-    Made.Board = NewPicture(BoardWidth, BoardHeight, Ratio, White);
-    Made.Save = NewPicture(StoneSize, StoneSize, Ratio, White);
-    for (const bool Top : {false, true}) {
-        Made.Columns[ColumnOf(Top, 0)] = ColumnPicture(Top, Grey, Ratio);
-        Made.Columns[ColumnOf(Top, 1)] = ColumnPicture(Top, Silver, Ratio);
-    }
-    for (const TColor Color : {RedColor, BlueColor})
-        Made.StoneSprites[SpriteOf(Color)] = StoneSprite(Color, Ratio);
-    return Made;
-}
-
-TBoardPainter::TBoardPainter(const TGame& TheGame, qreal DeviceRatio, TBoardStartPictures Start)
+TBoardPainter::TBoardPainter(const TGame& TheGame, qreal DeviceRatio)
     : Game(TheGame), Ratio(DeviceRatio) {
     ForgetPictures();
-    if (Start.Ratio == Ratio) {
-        Board = std::move(Start.Board);
-        SavePicture = std::move(Start.Save);
-        Columns = std::move(Start.Columns);
-        StoneSprites = std::move(Start.StoneSprites);
-    } else {
-        Board = NewPicture(BoardWidth, BoardHeight, Ratio, White);
-        SavePicture = NewPicture(StoneSize, StoneSize, Ratio, White);
-    }
+    Board = NewPicture(BoardWidth, BoardHeight, Ratio, White);
+    SavePicture = NewPicture(StoneSize, StoneSize, Ratio, White);
 }
 
 void TBoardPainter::ForgetPictures() {

@@ -14,17 +14,6 @@
 #include <functional>
 #include <utility>
 
-// The pictures the first board is made of, made ahead of the painter for a ratio: the blank
-// board and save-under pictures, the grey and silver half columns and both stones. A
-// program makes them while it waits for something else; a painter at another ratio makes
-// its own.
-struct TBoardStartPictures {
-    qreal Ratio = 0; // 0: none made
-    QImage Board, Save;
-    std::array<QImage, 6> Columns;
-    std::array<QImage, 2> StoneSprites;
-};
-
 // Paints the position and the dice of a game into the board picture, a 561 x 453 RGB32 image
 // that keeps whatever was last drawn. Shapes follow the board's pixel rules exactly
 // (antialiasing off): a rectangle (x1, y1, x2, y2) covers x1..x2-1 and y1..y2-1, an ellipse is
@@ -37,10 +26,7 @@ struct TBoardStartPictures {
 // It is the game's board drawing.
 class TBoardPainter : public TBoardDrawing {
 public:
-    // The start pictures at Ratio, for a painter to be made later.
-    static TBoardStartPictures MakeStartPictures(qreal Ratio);
-
-    explicit TBoardPainter(const TGame& Game, qreal Ratio = 1, TBoardStartPictures Start = {});
+    explicit TBoardPainter(const TGame& Game, qreal Ratio = 1);
     TBoardPainter(const TBoardPainter&) = delete;
     TBoardPainter& operator=(const TBoardPainter&) = delete;
 

@@ -9,9 +9,6 @@
 #include <QPolygon>
 
 #include <cmath>
-#include <cstddef>
-#include <cstdint>
-#include <sys/mman.h>
 
 namespace {
 
@@ -50,47 +47,6 @@ template <typename TPaint> QImage Sprite(qreal Ratio, TPaint&& Paint) {
     return Picture;
 }
 
-// A mapping of its own, freed with the last image that shares it.
-struct TMapping {
-    void* Start;
-    std::size_t Length;
-};
-
-void Unmap(void* Mapping) {
-    const auto* Mapped = static_cast<TMapping*>(Mapping);
-    munmap(Mapped->Start, Mapped->Length);
-    delete Mapped;
-}
-
-// A large RGB32 picture in memory of its own, in whole 2 MiB pages where the kernel gives them:
-// the first touch then maps the picture in one page fault rather than one per 4 KiB, which is a
-// good part of the board picture's cost at start. Null when no memory could be mapped.
-QImage LargeRgb32Picture(int Width, int Height) {
-    constexpr std::size_t HugePage = std::size_t{2} << 20;
-    const auto BytesPerLine = static_cast<std::size_t>(Width) * 4;
-    const std::size_t Length =
-        (BytesPerLine * static_cast<std::size_t>(Height) + HugePage - 1) / HugePage * HugePage;
-    // Mapped one page larger, then cut to the aligned part.
-    void* Mapped = mmap(nullptr, Length + HugePage, PROT_READ | PROT_WRITE,
-                        MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (Mapped == MAP_FAILED)
-        return QImage();
-    auto* const Raw = static_cast<unsigned char*>(Mapped);
-    const std::size_t Lead =
-        (HugePage - reinterpret_cast<std::uintptr_t>(Raw) % HugePage) % HugePage;
-    unsigned char* const Start = Raw + Lead;
-    if (Lead > 0)
-        munmap(Raw, Lead);
-    munmap(Start + Length, HugePage - Lead);
-    madvise(Start, Length, MADV_HUGEPAGE); // no huge pages here: 4 KiB pages, as from malloc
-    auto* Mapping = new TMapping{Start, Length};
-    QImage Picture(Start, Width, Height, static_cast<qsizetype>(BytesPerLine), QImage::Format_RGB32,
-                   Unmap, Mapping);
-    if (Picture.isNull())
-        Unmap(Mapping);
-    return Picture;
-}
-
 } // namespace
 
 int DeviceCoordinate(int Logical, qreal Ratio) {
@@ -100,13 +56,7 @@ int DeviceCoordinate(int Logical, qreal Ratio) {
 QImage NewPicture(int Width, int Height, qreal Ratio, const QColor& Colour) {
     const int DeviceWidth = DeviceCoordinate(Width, Ratio);
     const int DeviceHeight = DeviceCoordinate(Height, Ratio);
-    // The board picture and larger; the small ones come from the heap.
-    constexpr qsizetype Large = qsizetype{512} << 10;
-    QImage Picture;
-    if (qsizetype{DeviceWidth} * DeviceHeight * 4 >= Large)
-        Picture = LargeRgb32Picture(DeviceWidth, DeviceHeight);
-    if (Picture.isNull())
-        Picture = QImage(DeviceWidth, DeviceHeight, QImage::Format_RGB32);
+    QImage Picture(DeviceWidth, DeviceHeight, QImage::Format_RGB32);
     Picture.setDevicePixelRatio(Ratio);
     Picture.fill(Colour);
     return Picture;

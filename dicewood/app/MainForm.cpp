@@ -7,6 +7,7 @@
 #include "DialogLook.h"
 #include "HelpWindow.h"
 #include "PanelLook.h"
+#include "ScreenReader.h"
 #include "WindowAccessible.h"
 #include "WindowPictures.h"
 #include "WinnerDialog.h"
@@ -16,6 +17,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QScrollBar>
 
 #include <utility>
 
@@ -53,6 +55,9 @@ std::unique_ptr<Ui::TMainForm> SetUpForm(QWidget* Form) {
     auto* FrameStyle = new TGroupFrameStyle(Form);
     Made->Scores->setStyle(FrameStyle);
     Made->Moves->setStyle(FrameStyle);
+    auto* ChoiceStyle = new TChoiceButtonStyle(Form);
+    Made->VersusPCBtn->setStyle(ChoiceStyle);
+    Made->VersusHumanBtn->setStyle(ChoiceStyle);
     const std::pair<QAbstractButton*, TWindowPicture> Pictures[] = {
         {Made->NewBtn, TWindowPicture::New},
         {Made->AboutBtn, TWindowPicture::About},
@@ -69,13 +74,11 @@ std::unique_ptr<Ui::TMainForm> SetUpForm(QWidget* Form) {
 
 } // namespace
 
-TMainForm::TMainForm(std::optional<TSettingsFiles> SettingsFiles, QWidget* Parent,
-                     TBoardStartPictures BoardStart)
+TMainForm::TMainForm(std::optional<TSettingsFiles> SettingsFiles, QWidget* Parent)
     : QWidget(Parent), Ui(SetUpForm(this)),
       Files(SettingsFiles ? *SettingsFiles
                           : LocateSettingsFiles(QCoreApplication::applicationFilePath())),
-      BoardPainter(
-          std::make_unique<TBoardPainter>(TheGame, devicePixelRatio(), std::move(BoardStart))),
+      BoardPainter(std::make_unique<TBoardPainter>(TheGame, devicePixelRatio())),
       TheGame(*this, *BoardPainter, *Ui->Board) {
     Ui->Board->SetPainter(BoardPainter.get());
     // What is drawn into the board picture shows in the window without further request: the
@@ -101,10 +104,14 @@ TMainForm::TMainForm(std::optional<TSettingsFiles> SettingsFiles, QWidget* Paren
     Timer1Object.setTimerType(Qt::PreciseTimer);
     Timer1Object.setInterval(750);
 
+    // What the keys do on the board is told through the same voice as the game.
+    Ui->Board->SetAnnouncer([this](const QString& Text) { Announce(Text); });
     // The window sees every key before its controls do.
     qApp->installEventFilter(this);
 
     FormCreate();
+    Told = ToldState(TheGame);
+    Quiet = false;
 }
 
 TMainForm::~TMainForm() {
@@ -163,19 +170,28 @@ void TMainForm::FormKeyDown(int Key) {
 }
 
 void TMainForm::NewBtnClick() {
-    TheGame.NewGame();
+    StartNewGame();
 }
 
 void TMainForm::VersusPCBtnClick() {
     TheGame.ComputerMode = true;
     Ui->VersusPCBtn->setChecked(true);
-    TheGame.NewGame();
+    StartNewGame();
 }
 
 void TMainForm::VersusHumanBtnClick() {
     TheGame.ComputerMode = false;
     Ui->VersusHumanBtn->setChecked(true);
+    StartNewGame();
+}
+
+void TMainForm::StartNewGame() {
+    Quiet = true;
     TheGame.NewGame();
+    Quiet = false;
+    Told = ToldState(TheGame);
+    Announce(TheGame.ComputerMode ? tr("New game against the computer. Red's turn.")
+                                  : tr("New game for two players. Red's turn."));
 }
 
 void TMainForm::SpeedButton1Click() {
@@ -203,18 +219,90 @@ void TMainForm::HelpBtnClick() {
 
 void TMainForm::SetCaption(const std::string& Text) {
     setWindowTitle(QString::fromStdString(Text));
+    Narrate();
 }
 
 void TMainForm::SetMovesLabel(const std::string& Text) {
     Ui->MovesLbl->setText(QString::fromStdString(Text));
+    Narrate();
 }
 
 void TMainForm::SetBlueWinsLabel(const std::string& Text) {
     Ui->BlueWinsLbl->setText(QString::fromStdString(Text));
+    Narrate();
 }
 
 void TMainForm::SetRedWinsLabel(const std::string& Text) {
     Ui->RedWinsLbl->setText(QString::fromStdString(Text));
+    Narrate();
+}
+
+// --- What a listener is told ---
+
+void TMainForm::Narrate() {
+    if (Quiet)
+        return;
+    const TToldState Now = ToldState(TheGame);
+    if (Told)
+        for (const std::string& Sentence : TellChange(*Told, Now))
+            Announce(QString::fromStdString(Sentence));
+    Told = Now;
+}
+
+void TMainForm::Announce(const QString& Text) {
+    if (PendingSpeech.isEmpty())
+        QMetaObject::invokeMethod(this, &TMainForm::SpeakPending, Qt::QueuedConnection);
+    PendingSpeech << Text;
+}
+
+void TMainForm::SpeakPending() {
+    if (PendingSpeech.isEmpty() || FocusAwaited)
+        return;
+    if (SpeakToScreenReader(PendingSpeech.join(QLatin1Char(' ')))) {
+        PendingSpeech.clear();
+        return;
+    }
+    // Nothing has the focus just now (a box has closed): said once it is back.
+    FocusAwaited = connect(qApp, &QApplication::focusChanged, this, [this] {
+        disconnect(FocusAwaited);
+        FocusAwaited = {};
+        QMetaObject::invokeMethod(this, &TMainForm::SpeakPending, Qt::QueuedConnection);
+    });
+}
+
+bool TMainForm::WindowKey(QObject* Watched, int Key) {
+    const bool Arrow =
+        Key == Qt::Key_Left || Key == Qt::Key_Right || Key == Qt::Key_Up || Key == Qt::Key_Down;
+    if (Arrow && (Watched == Ui->VersusPCBtn || Watched == Ui->VersusHumanBtn)) {
+        // The arrows only move between the two; choosing is Space, as on any button.
+        (Watched == Ui->VersusPCBtn ? Ui->VersusHumanBtn : Ui->VersusPCBtn)
+            ->setFocus(Qt::TabFocusReason);
+        return true;
+    }
+    if (Key == Qt::Key_S) {
+        Announce(QString::fromStdString(TellScores(ToldState(TheGame))));
+        return true;
+    }
+    if (Key == Qt::Key_Plus || Key == Qt::Key_Minus) {
+        // As a click on the scroll bar's arrow would: its change handler runs.
+        QScrollBar& Bar = *Ui->ScrollBar1;
+        Bar.triggerAction(Key == Qt::Key_Plus ? QAbstractSlider::SliderSingleStepAdd
+                                              : QAbstractSlider::SliderSingleStepSub);
+        Announce(tr("Computer speed %1 of %2.")
+                     .arg((Bar.value() - Bar.minimum()) / Bar.singleStep() + 1)
+                     .arg((Bar.maximum() - Bar.minimum()) / Bar.singleStep() + 1));
+        return true;
+    }
+    return false;
+}
+
+void TMainForm::ShowBoardFocus(bool Focused) {
+    // The panel's one-pixel frame around the board takes the focus colour: the board's own
+    // pixels stay as they are.
+    QPalette Look;
+    if (Focused)
+        Look.setColor(QPalette::WindowText, FocusFrameColour(palette()));
+    Ui->Panel2->setPalette(Look);
 }
 
 TBoardWidget& TMainForm::Board() const {
@@ -283,10 +371,18 @@ void TMainForm::showEvent(QShowEvent* Event) {
 bool TMainForm::eventFilter(QObject* Watched, QEvent* Event) {
     if (Event->type() == QEvent::KeyPress && Watched->isWidgetType() &&
         static_cast<QWidget*>(Watched)->window() == this) {
-        const int Key = static_cast<QKeyEvent*>(Event)->key();
+        const auto* Press = static_cast<QKeyEvent*>(Event);
+        const int Key = Press->key();
         FormKeyDown(Key);
         if (Key == Qt::Key_Escape)
             return true;
+        const Qt::KeyboardModifiers Extra =
+            Press->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+        if (Extra == Qt::NoModifier && WindowKey(Watched, Key))
+            return true;
     }
+    if ((Event->type() == QEvent::FocusIn || Event->type() == QEvent::FocusOut) &&
+        Watched == Ui->Board)
+        ShowBoardFocus(Event->type() == QEvent::FocusIn);
     return QWidget::eventFilter(Watched, Event);
 }

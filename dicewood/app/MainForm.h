@@ -3,9 +3,11 @@
 
 #include "BoardPainter.h"
 #include "Game.h"
+#include "GameNarration.h"
 #include "GameWindow.h"
 #include "SettingsFile.h"
 
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 
@@ -22,14 +24,18 @@ class THelpWindow;
 // the controls and Timer1 to its handlers, and shows the captions, labels, boxes and dialogs
 // that the game asks for. The game draws through the board painter and puts the board on
 // screen through the board widget.
+//
+// For a listener it tells the game as it goes (each roll, each move, the turn, the end and the
+// scores) through a screen reader. Keys of the whole window besides Escape: S tells the scores,
+// + and - make the computer play faster and slower (the speed scroll bar takes no focus); the
+// arrows on the opponent pair move the focus between them, Space chooses.
 class TMainForm : public QWidget, public TGameWindow {
     Q_OBJECT
 
 public:
     // Files: where the settings are read and written; by default the program's own rule.
-    // BoardStart: the board's first pictures, if they were made ahead.
     explicit TMainForm(std::optional<TSettingsFiles> Files = std::nullopt,
-                       QWidget* Parent = nullptr, TBoardStartPictures BoardStart = {});
+                       QWidget* Parent = nullptr);
     ~TMainForm() override;
 
     TGame& Game() { return TheGame; }
@@ -62,6 +68,9 @@ public:
     void HelpBtnClick();
 
 protected:
+    // Has a screen reader say Text; what is said within one pass of the event loop is said
+    // together, in order.
+    virtual void Announce(const QString& Text);
     // The quit question: true when Yes was pressed.
     virtual bool QuestionBox(const QString& Text);
     virtual void ErrorBox(const QString& Text);
@@ -72,6 +81,16 @@ protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
+    // Tells what changed since the last telling; the first call only takes note.
+    void Narrate();
+    // Says what Announce gathered.
+    void SpeakPending();
+    // A new game at a person's request, told as such.
+    void StartNewGame();
+    // The window's own keys besides Escape; true when Key was one of them.
+    bool WindowKey(QObject* Watched, int Key);
+    void ShowBoardFocus(bool Focused);
+
     // Set up first: the game is bound to the board widget that it makes.
     std::unique_ptr<Ui::TMainForm> Ui;
     TSettingsFiles Files;
@@ -85,4 +104,9 @@ private:
     THelpWindow* Help = nullptr;
     bool Centred = false;
     bool SettingsWritten = false;
+    // What was last told; nothing is told while Quiet.
+    std::optional<TToldState> Told;
+    bool Quiet = true;
+    QStringList PendingSpeech;
+    QMetaObject::Connection FocusAwaited;
 };

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "PanelLook.h"
 
+#include "DialogLook.h"
+
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QPainter>
@@ -61,4 +63,54 @@ void TGroupFrameStyle::drawPrimitive(PrimitiveElement Element, const QStyleOptio
     Painter->setBrush(Window.darker(104));
     Painter->drawRoundedRect(Frame, 2, 2);
     Painter->restore();
+}
+
+QColor StandingOut(std::initializer_list<QColor> Behind, const QColor& Preferred,
+                   const QColor& Fallback) {
+    const auto Least = [&](const QColor& Colour) {
+        double Ratio = 21;
+        for (const QColor& Other : Behind)
+            Ratio = std::min(Ratio, ContrastRatio(Colour, Other));
+        return Ratio;
+    };
+    if (Least(Preferred) >= 3)
+        return Preferred;
+    return Least(Fallback) > Least(Preferred) ? Fallback : Preferred;
+}
+
+QColor ChosenFace(const QPalette& Palette) {
+    // Styles shade a button's face up to about a third lighter than the palette's colour.
+    const QColor Face = Palette.color(QPalette::Button);
+    return StandingOut({Face, Face.lighter(130)}, Palette.color(QPalette::Highlight),
+                       Palette.color(QPalette::ButtonText));
+}
+
+QColor FocusFrameColour(const QPalette& Palette) {
+    return StandingOut({Palette.color(QPalette::Window)}, Palette.color(QPalette::Highlight),
+                       Palette.color(QPalette::WindowText));
+}
+
+void TChoiceButtonStyle::drawComplexControl(ComplexControl Control,
+                                            const QStyleOptionComplex* Option, QPainter* Painter,
+                                            const QWidget* Widget) const {
+    const auto* Button = qstyleoption_cast<const QStyleOptionToolButton*>(Option);
+    if (Control != CC_ToolButton || !Button || !(Button->state & State_On)) {
+        QProxyStyle::drawComplexControl(Control, Option, Painter, Widget);
+        return;
+    }
+    // The chosen one: a plain face of the chosen colour with a frame, its picture on it.
+    Painter->save();
+    Painter->fillRect(Button->rect, ChosenFace(Button->palette));
+    Painter->setPen(Button->palette.color(QPalette::ButtonText));
+    Painter->drawRect(Button->rect.adjusted(0, 0, -1, -1));
+    Painter->restore();
+    QStyleOptionToolButton Label = *Button;
+    Label.rect = subControlRect(Control, Option, SC_ToolButton, Widget);
+    drawControl(CE_ToolButtonLabel, &Label, Painter, Widget);
+    if (Button->state & State_HasFocus) {
+        QStyleOptionFocusRect Focus;
+        Focus.QStyleOption::operator=(*Button);
+        Focus.rect = Button->rect.adjusted(3, 3, -3, -3);
+        drawPrimitive(PE_FrameFocusRect, &Focus, Painter, Widget);
+    }
 }

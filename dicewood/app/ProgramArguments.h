@@ -1,17 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <string>
+#include "CommandLineOptions.h"
 
 // What the command line asks for before the window opens: the game (ExitStatus -1), the help
-// or the version (printed on standard output, status 0), or a usage error (printed on standard
-// error, status 2).
-struct TProgramArguments {
-    int ExitStatus = -1;
-    std::string Out;
-    std::string Err;
-};
+// or the version, or a usage error.
+using TProgramArguments = startup::CommandLineAnswer;
 
-// Parses argv, the program's name first. Needs no application object, so that --help and
-// --version work without a display. The program takes no arguments but these two options.
+// Parses argv, the program's name first. The program takes no arguments but --help and
+// --version.
 TProgramArguments ParseProgramArguments(int Argc, const char* const* Argv);

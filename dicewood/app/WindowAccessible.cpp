@@ -7,6 +7,9 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 
+#include <cstdint>
+#include <limits>
+
 namespace {
 
 class TScoreLabelAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
@@ -15,6 +18,8 @@ public:
         : QAccessibleWidget(Label, QAccessible::StaticText) {}
 
     QString text(QAccessible::Text Which) const override {
+        if (Which == QAccessible::Name)
+            return Label()->ScoreName() + QStringLiteral(": ") + Label()->text();
         if (Which == QAccessible::Value)
             return Label()->text();
         return QAccessibleWidget::text(Which);
@@ -33,11 +38,12 @@ public:
     QVariant currentValue() const override { return Label()->text().toInt(); }
     void setCurrentValue(const QVariant&) override {}
     QVariant maximumValue() const override { return int{MaxScore}; }
-    QVariant minimumValue() const override { return 0; }
+    // Stored scores may be negative.
+    QVariant minimumValue() const override { return int{std::numeric_limits<std::int16_t>::min()}; }
     QVariant minimumStepSize() const override { return 1; }
 
 private:
-    const QLabel* Label() const { return static_cast<const QLabel*>(widget()); }
+    const TScoreLabel* Label() const { return static_cast<const TScoreLabel*>(widget()); }
 };
 
 QAccessibleInterface* MakeWindowAccessible(const QString& ClassName, QObject* Object) {
@@ -66,14 +72,6 @@ QAccessibleInterface* MakeWindowAccessible(const QString& ClassName, QObject* Ob
 
 TScoreLabel::TScoreLabel(QWidget* Parent) : QLabel(Parent) {
     InstallWindowAccessible();
-}
-
-void TScoreLabel::setText(const QString& Text) {
-    if (Text == text())
-        return;
-    QLabel::setText(Text);
-    QAccessibleValueChangeEvent Event(this, Text.toInt());
-    QAccessible::updateAccessibility(&Event);
 }
 
 void InstallWindowAccessible() {

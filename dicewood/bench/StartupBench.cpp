@@ -2,16 +2,23 @@
 // Time from starting a program to its first painted frame: Dicewood against a Qt window with
 // one labelled button (the goal's reference: every window with text pays the font system) and
 // an empty Qt window, started in turn in the same run, on the offscreen platform and, when
-// Xvfb is installed, on an X display of its own.
+// Xvfb is installed, on an X display of its own. Run it under taskset to hold it and every
+// program it starts to fewer CPUs; the figures name how many it had.
+//
+// dicewood_startup_bench [ROUNDS] [--tricks]: with --tricks, Dicewood is also started with each
+// of its start-up tricks switched off (STARTUP_TRICKS_OFF), in the same rounds, and what each
+// buys is printed.
+
+#include "Figures.h"
+#include "Spawn.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <fcntl.h>
+#include <iterator>
 #include <optional>
 #include <spawn.h>
 #include <string>
@@ -22,95 +29,6 @@
 extern char** environ;
 
 namespace {
-
-long long NowNs() {
-    timespec Now{};
-    clock_gettime(CLOCK_MONOTONIC, &Now);
-    return static_cast<long long>(Now.tv_sec) * 1000000000LL + Now.tv_nsec;
-}
-
-// Starts the program with Environment, waits for its "first-frame <ns>" line and stops it.
-// Returns the time from just before the start to the frame, in nanoseconds.
-std::optional<long long> TimeFirstFrame(const char* Program, const char* Argument,
-                                        char* const* Environment) {
-    int Pipe[2];
-    if (pipe(Pipe) != 0)
-        return std::nullopt;
-    posix_spawn_file_actions_t Actions;
-    posix_spawn_file_actions_init(&Actions);
-    posix_spawn_file_actions_adddup2(&Actions, Pipe[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&Actions, Pipe[0]);
-    posix_spawn_file_actions_addclose(&Actions, Pipe[1]);
-    posix_spawn_file_actions_addopen(&Actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-
-    char* Args[] = {const_cast<char*>(Program), const_cast<char*>(Argument), nullptr};
-    const long long Start = NowNs();
-    pid_t Child = 0;
-    const int Failed = posix_spawn(&Child, Program, &Actions, nullptr, Args, Environment);
-    posix_spawn_file_actions_destroy(&Actions);
-    close(Pipe[1]);
-    if (Failed != 0) {
-        close(Pipe[0]);
-        std::fprintf(stderr, "cannot start %s: %s\n", Program, std::strerror(Failed));
-        return std::nullopt;
-    }
-
-    std::string Output;
-    std::optional<long long> Frame;
-    char Buffer[256];
-    while (!Frame) {
-        const ssize_t Got = read(Pipe[0], Buffer, sizeof Buffer);
-        if (Got < 0 && errno == EINTR)
-            continue;
-        if (Got <= 0)
-            break;
-        Output.append(Buffer, static_cast<std::size_t>(Got));
-        const auto At = Output.find("first-frame ");
-        if (At != std::string::npos && Output.find('\n', At) != std::string::npos)
-            Frame = std::atoll(Output.c_str() + At + 12);
-    }
-    close(Pipe[0]);
-    kill(Child, SIGKILL);
-    waitpid(Child, nullptr, 0);
-    if (!Frame)
-        return std::nullopt;
-    return *Frame - Start;
-}
-
-struct TStats {
-    double Median;
-    double Min;
-};
-
-TStats Summarise(std::vector<long long> Ns) {
-    std::sort(Ns.begin(), Ns.end());
-    return {static_cast<double>(Ns[Ns.size() / 2]) / 1e6, static_cast<double>(Ns.front()) / 1e6};
-}
-
-// The process environment with some variables set.
-class TEnvironment {
-public:
-    explicit TEnvironment(const std::vector<std::string>& Settings) {
-        for (char** Entry = environ; *Entry; ++Entry) {
-            const std::string Text = *Entry;
-            const std::string Name = Text.substr(0, Text.find('='));
-            const bool Replaced = std::any_of(Settings.begin(), Settings.end(), [&](auto& S) {
-                return S.compare(0, Name.size() + 1, Name + "=") == 0;
-            });
-            if (!Replaced)
-                Texts.push_back(Text);
-        }
-        Texts.insert(Texts.end(), Settings.begin(), Settings.end());
-        for (std::string& Text : Texts)
-            Pointers.push_back(Text.data());
-        Pointers.push_back(nullptr);
-    }
-    char* const* Get() const { return Pointers.data(); }
-
-private:
-    std::vector<std::string> Texts;
-    std::vector<char*> Pointers;
-};
 
 // An Xvfb server on a free display of 100 to 199, stopped when this ends.
 class TXvfb {
@@ -175,84 +93,117 @@ private:
 };
 
 struct TProgram {
-    const char* Name;
-    const char* Path;
-    const char* Argument;
+    std::string Name;
+    std::vector<std::string> Argv;
+    std::string TricksOff; // empty: every trick on
 };
 
-const TProgram Programs[] = {
-    {"dicewood", DICEWOOD_PROGRAM, nullptr},
-    {"labelled-button window", EMPTY_WINDOW_PROGRAM, "button"},
-    {"empty window", EMPTY_WINDOW_PROGRAM, nullptr},
-};
-constexpr std::size_t ProgramCount = sizeof Programs / sizeof Programs[0];
+// The tricks of Dicewood's start, as their switch names them (StartupTricks.h).
+const char* const Tricks[] = {"fontconfig-thread"};
 
 // Runs every program Runs times in turn on one platform and prints the figures. Pause: the
 // time to wait before each start (an X client started right after another ended pays for
 // the server's clean-up). False when a program reported no first frame.
-bool Measure(const char* Platform, const TEnvironment& Environment, int Runs, useconds_t Pause) {
-    std::vector<long long> Times[ProgramCount];
+bool Measure(const std::string& Platform, const std::vector<std::string>& Settings,
+             const std::vector<TProgram>& Programs, int Runs, useconds_t Pause) {
+    const auto Start = [&](const TProgram& P) {
+        std::vector<std::string> Changes = Settings;
+        Changes.push_back("FIRST_FRAME_REPORT=1");
+        Changes.push_back(P.TricksOff.empty() ? "STARTUP_TRICKS_OFF"
+                                              : "STARTUP_TRICKS_OFF=" + P.TricksOff);
+        const std::optional<bench::RunOutput> Run =
+            bench::Run(P.Argv, bench::Environment(Changes), "first-frame-ns");
+        return Run ? bench::FirstFrameMs(*Run) : -1.0;
+    };
     // One run of each first, unmeasured, so all start from a warm page cache.
     for (const TProgram& P : Programs) {
         usleep(Pause);
-        if (!TimeFirstFrame(P.Path, P.Argument, Environment.Get())) {
-            std::fprintf(stderr, "%s reported no first frame (%s)\n", P.Path, Platform);
+        if (Start(P) < 0) {
+            std::fprintf(stderr, "%s reported no first frame (%s)\n", P.Argv[0].c_str(),
+                         Platform.c_str());
             return false;
         }
     }
-    // Dicewood against the button window of the same round: a burst of load from elsewhere
-    // falls on both, so the median of these ratios holds better than the ratio of medians.
-    std::vector<double> RoundRatios;
+    // Each program against the button window (the second) of the same round: a burst of load
+    // from elsewhere falls on both, so the median of these ratios holds better than the ratio
+    // of medians.
+    std::vector<std::vector<double>> Times(Programs.size()), Ratios(Programs.size());
     for (int Run = 0; Run < Runs; ++Run) {
-        std::optional<long long> Round[ProgramCount];
-        for (std::size_t I = 0; I < ProgramCount; ++I) {
+        std::vector<double> Round(Programs.size());
+        for (std::size_t I = 0; I < Programs.size(); ++I) {
             usleep(Pause);
-            Round[I] = TimeFirstFrame(Programs[I].Path, Programs[I].Argument, Environment.Get());
-            if (Round[I])
-                Times[I].push_back(*Round[I]);
+            Round[I] = Start(Programs[I]);
+            if (Round[I] > 0)
+                Times[I].push_back(Round[I]);
         }
-        if (Round[0] && Round[1])
-            RoundRatios.push_back(static_cast<double>(*Round[0]) / static_cast<double>(*Round[1]));
+        for (std::size_t I = 0; I < Programs.size(); ++I)
+            if (Round[I] > 0 && Round[1] > 0)
+                Ratios[I].push_back(Round[I] / Round[1]);
     }
-    std::printf("start to first painted frame, %s, %d runs each\n", Platform, Runs);
-    TStats Stats[ProgramCount];
-    for (std::size_t I = 0; I < ProgramCount; ++I) {
+    const std::string Where = Platform + ", " + bench::OnCpus();
+    std::printf("start to first painted frame, %s, %d runs each\n", Where.c_str(), Runs);
+    for (std::size_t I = 0; I < Programs.size(); ++I) {
         if (Times[I].empty())
             return false;
-        Stats[I] = Summarise(Times[I]);
-        std::printf("  %-24s median %7.2f ms   min %7.2f ms\n", Programs[I].Name, Stats[I].Median,
-                    Stats[I].Min);
+        std::printf("  %-44s median %7.2f ms  (middle half %s ms)  / button window %.3f x "
+                    "(middle half %s)\n",
+                    Programs[I].Name.c_str(), bench::Median(Times[I]),
+                    bench::MiddleHalf(Times[I]).c_str(), bench::Median(Ratios[I]),
+                    bench::MiddleHalf(Ratios[I]).c_str());
     }
-    if (RoundRatios.empty())
-        return false;
-    std::sort(RoundRatios.begin(), RoundRatios.end());
-    const double Ratio = RoundRatios[RoundRatios.size() / 2];
-    std::printf("  dicewood / labelled-button window: %.3f x (median of the rounds' ratios, middle "
-                "half %.3f-%.3f), %.3f x (medians), %.3f x (minima)\n",
-                Ratio, RoundRatios[RoundRatios.size() / 4], RoundRatios[RoundRatios.size() * 3 / 4],
-                Stats[0].Median / Stats[1].Median, Stats[0].Min / Stats[1].Min);
-    std::printf("  dicewood / empty window: %.2f x (median)\n", Stats[0].Median / Stats[2].Median);
-    std::printf("SUMMARY\tDicewood exec to first frame (%s)\t%.1f ms\tlabelled-button window "
-                "%.1f ms\t%.3f x\t<= 1.1 x\t%s\n",
-                Platform, Stats[0].Median, Stats[1].Median, Ratio, Ratio <= 1.1 ? "met" : "MISSED");
+    // What each trick buys: Dicewood without it against Dicewood of the same round.
+    for (std::size_t I = 3; I < Programs.size(); ++I) {
+        std::vector<double> Gain;
+        for (std::size_t R = 0; R < Ratios[I].size() && R < Ratios[0].size(); ++R)
+            Gain.push_back(Ratios[I][R] / Ratios[0][R]);
+        std::printf("  trick %-22s without / with: %.3f x (middle half %s), %s\n",
+                    Programs[I].TricksOff.c_str(), bench::Median(Gain),
+                    bench::MiddleHalf(Gain).c_str(), Where.c_str());
+    }
+    const double Ratio = bench::Median(Ratios[0]);
+    bench::Summary("Dicewood exec to first frame (" + Where + ")",
+                   bench::Format("%.1f ms", bench::Median(Times[0])),
+                   bench::Format("labelled-button window %.1f ms", bench::Median(Times[1])), Ratio,
+                   "<= 1.1 x", Ratio <= 1.1);
     return true;
 }
 
 } // namespace
 
 int main(int argc, char* argv[]) {
-    const int Runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 41;
-    bool Ok =
-        Measure("offscreen", TEnvironment({"QT_QPA_PLATFORM=offscreen", "DICEWOOD_FIRST_FRAME=1"}),
-                Runs, 0);
+    int Runs = 41;
+    bool WithTricks = false;
+    for (int I = 1; I < argc; ++I) {
+        if (std::strcmp(argv[I], "--tricks") == 0)
+            WithTricks = true;
+        else
+            Runs = std::max(1, std::atoi(argv[I]));
+    }
+    std::vector<TProgram> Programs = {
+        {"dicewood", {DICEWOOD_PROGRAM}, {}},
+        {"labelled-button window", {REFERENCE_WINDOW_PROGRAM, "button"}, {}},
+        {"empty window", {REFERENCE_WINDOW_PROGRAM, "empty"}, {}},
+    };
+    if (WithTricks) {
+        for (const char* Trick : Tricks)
+            Programs.push_back(
+                {std::string("dicewood without ") + Trick, {DICEWOOD_PROGRAM}, Trick});
+        if (std::size(Tricks) > 1) {
+            std::string All;
+            for (const char* Trick : Tricks)
+                All += All.empty() ? Trick : std::string(",") + Trick;
+            Programs.push_back({"dicewood without any trick", {DICEWOOD_PROGRAM}, All});
+        }
+    }
+    bool Ok = Measure("offscreen", {"QT_QPA_PLATFORM=offscreen"}, Programs, Runs, 0);
+    if (std::getenv("STARTUP_BENCH_NO_X") != nullptr)
+        return Ok ? 0 : 1;
     const TXvfb Server;
     if (Server.Display.empty()) {
         std::printf("no Xvfb: the X figure is not measured\n");
     } else {
-        Ok = Measure("Xvfb",
-                     TEnvironment({"QT_QPA_PLATFORM=xcb", "DISPLAY=" + Server.Display,
-                                   "DICEWOOD_FIRST_FRAME=1"}),
-                     Runs, 150000) &&
+        Ok = Measure("Xvfb", {"QT_QPA_PLATFORM=xcb", "DISPLAY=" + Server.Display}, Programs, Runs,
+                     150000) &&
              Ok;
     }
     return Ok ? 0 : 1;

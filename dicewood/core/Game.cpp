@@ -9,22 +9,6 @@ TGame::TGame(TGameWindow& Window, TBoardDrawing& Drawing, TBoardScreen& BoardScr
 
 TGame::TGame(TGameDisplay& Display) : TGame(Display, Display, Display) {}
 
-std::int16_t TGame::CkBar(std::int16_t P) {
-    if (P <= 0)
-        return 0;
-    if (P >= 25)
-        return 25;
-    return P;
-}
-
-std::int16_t TGame::CkHome(std::int16_t P) {
-    if (P <= 0)
-        return RedTray;
-    if (P >= 25)
-        return BlueTray;
-    return P;
-}
-
 void TGame::SetTimer1Enabled(bool Enabled) {
     Timer1Enabled = Enabled;
     Win.SetTimer1Enabled(Enabled);

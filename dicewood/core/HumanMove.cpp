@@ -26,23 +26,15 @@ bool TGame::BoardMouseDown(std::int16_t X, std::int16_t Y) {
     const TColor Mover = MoverColor();
     if (DragColor != Mover)
         return false;
-    const std::int16_t OwnBar = BlueTurn ? BlueBar : RedBar;
-    if (P != OwnBar && Points[OwnBar].Count > 0) {
+    if (!MayLeave(P)) {
         Win.ShowInformation("Have to move man off bar first");
         return false;
     }
 
+    DropTargets = DestinationsFrom(P);
     bool AnyTarget = false;
-    for (std::int16_t Slot = 1; Slot <= 4; ++Slot) {
-        DropTargets[Slot].To = NoTarget;
-        if (Rolls[Slot].Used)
-            continue;
-        const std::int16_t T = Destination(DragColor, P, Rolls[Slot].Value);
-        if (T == NoTarget)
-            continue;
-        DropTargets[Slot] = TDropTarget{T, Slot};
-        AnyTarget = true;
-    }
+    for (const TDropTarget& Target : DropTargets)
+        AnyTarget = AnyTarget || Target.To != NoTarget;
     if (!AnyTarget) {
         Win.ShowInformation("Sorry, can't move that man");
         return false;

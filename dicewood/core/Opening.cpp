@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "Game.h"
+#include "StrategySupport.h"
 
 #include <array>
 
@@ -25,34 +25,34 @@ const TIndexedArray<TOpeningRow, 1, 24> OpeningTable = MakeOpeningTable({{
 
 // The fixed reply to the computer's first roll of a game. Only the landing points are
 // tested: at that moment Blue's stones still stand where the game put them.
-bool TGame::OpeningMove() {
+TChoice OpeningMove(const TPosition& Pos) {
     for (int Row = 1; Row <= 24; ++Row) {
         const TOpeningRow& R = OpeningTable[Row];
         for (int J = 1; J <= 2; ++J) {
-            if (Rolls[J].Value != R.DieA || Rolls[3 - J].Value != R.DieB)
+            if (DieOf(Pos, J) != R.DieA || DieOf(Pos, 3 - J) != R.DieB)
                 continue;
             const auto ToA = static_cast<std::int16_t>(R.FromA + R.DieA);
             const auto ToB = static_cast<std::int16_t>(R.FromB + R.DieB);
-            if (RedPoint(ToA) || RedPoint(ToB))
+            if (Pos.Blocked(BlueColor, ToA) || Pos.Blocked(BlueColor, ToB))
                 break; // this row is blocked; its other slot order is not tried
-            const bool Double = Rolls[1].Value == Rolls[2].Value;
+            const bool Double = DieOf(Pos, 1) == DieOf(Pos, 2);
             const int N = Double ? 2 : 1;
             // The FromB steps go into the low entries so that the FromA steps play first.
             // A double spends its four slots one each, slot 1 on the step played first.
-            PlanCount = 0;
+            TComputerPlan Choice;
+            auto& Count = Choice.PlanCount;
             for (int K = 0; K < N; ++K) {
-                ++PlanCount;
-                const auto Slot = static_cast<std::int16_t>(Double ? 5 - PlanCount : 3 - J);
-                Plan[PlanCount] = TPlanStep{R.FromB, Slot, ToB};
+                ++Count;
+                const auto Slot = static_cast<std::int16_t>(Double ? 5 - Count : 3 - J);
+                Choice.Plan[Count] = TPlanStep{R.FromB, Slot, ToB};
             }
             for (int K = 0; K < N; ++K) {
-                ++PlanCount;
-                const auto Slot = static_cast<std::int16_t>(Double ? 5 - PlanCount : J);
-                Plan[PlanCount] = TPlanStep{R.FromA, Slot, ToA};
+                ++Count;
+                const auto Slot = static_cast<std::int16_t>(Double ? 5 - Count : J);
+                Choice.Plan[Count] = TPlanStep{R.FromA, Slot, ToA};
             }
-            SetTimer1Enabled(true);
-            return true;
+            return Choice;
         }
     }
-    return false;
+    return std::nullopt;
 }

@@ -1,23 +1,23 @@
 // SPDX-License-Identifier: MIT
-#include "Game.h"
+#include "Position.h"
 
-bool TGame::BlueBlot(std::int16_t P) const {
+bool TPosition::BlueBlot(std::int16_t P) const {
     return Points[P].Color == BlueColor && Points[P].Count == 1;
 }
 
-bool TGame::RedBlot(std::int16_t P) const {
+bool TPosition::RedBlot(std::int16_t P) const {
     return Points[P].Color == RedColor && Points[P].Count == 1;
 }
 
-bool TGame::BluePoint(std::int16_t P) const {
+bool TPosition::BluePoint(std::int16_t P) const {
     return Points[P].Color == BlueColor && Points[P].Count > 1;
 }
 
-bool TGame::RedPoint(std::int16_t P) const {
+bool TPosition::RedPoint(std::int16_t P) const {
     return Points[P].Color == RedColor && Points[P].Count > 1;
 }
 
-bool TGame::DirectShot(std::int16_t P, std::int16_t N) const {
+bool TPosition::DirectShot(std::int16_t P, std::int16_t N) const {
     if (Points[P].Count != N)
         return false;
     for (int K = 1; K <= 6; ++K)
@@ -26,7 +26,7 @@ bool TGame::DirectShot(std::int16_t P, std::int16_t N) const {
     return false;
 }
 
-bool TGame::LeaveDirectShot(std::int16_t P, std::int16_t X) const {
+bool TPosition::LeaveDirectShot(std::int16_t P, std::int16_t X) const {
     if (Points[P].Count != 2)
         return false;
     for (int K = 1; K <= 6; ++K) {
@@ -38,7 +38,7 @@ bool TGame::LeaveDirectShot(std::int16_t P, std::int16_t X) const {
     return false;
 }
 
-bool TGame::RunGame() const {
+bool TPosition::RunGame() const {
     int B = 24;
     for (int I = 0; I <= 24; ++I) {
         if (Points[I].Color == BlueColor) {
@@ -52,7 +52,7 @@ bool TGame::RunGame() const {
     return true;
 }
 
-bool TGame::CanBearBlue(std::int16_t P, std::int16_t D) const {
+bool TPosition::CanBearBlue(std::int16_t P, std::int16_t D) const {
     if (!AllHome || Points[P].Color != BlueColor || Points[P].Count == 0 || 25 - D > P)
         return false;
     if (25 - D == P)
@@ -63,7 +63,7 @@ bool TGame::CanBearBlue(std::int16_t P, std::int16_t D) const {
     return true;
 }
 
-bool TGame::CanBearRed(std::int16_t P, std::int16_t D) const {
+bool TPosition::CanBearRed(std::int16_t P, std::int16_t D) const {
     if (!AllHome || Points[P].Color != RedColor || Points[P].Count == 0 || P > D)
         return false;
     if (P == D)

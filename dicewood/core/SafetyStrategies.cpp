@@ -1,205 +1,204 @@
 // SPDX-License-Identifier: MIT
 // The computer's strategies that enter from the bar, bear off, save blots, build and run.
-#include "Game.h"
+#include "StrategySupport.h"
+
+namespace {
+
+// Asks Choose(F, I, T) about each single step of a Blue stone on the board that lands on an
+// open point T, from point 1 up and by slot, and returns the first plan it makes. No stone
+// enters from the bar or bears off.
+template <typename TChoose> TChoice FirstBoardStep(const TPosition& Pos, TChoose Choose) {
+    for (std::int16_t F = 1; F <= 24; ++F) {
+        if (Pos.Points[F].Color != BlueColor)
+            continue;
+        for (std::int16_t I = 1; I <= 4; ++I) {
+            if (!SlotFree(Pos, I))
+                continue;
+            const std::int16_t T = Pos.PointStep(BlueColor, F, DieOf(Pos, I));
+            if (T == NoTarget)
+                continue;
+            if (TChoice Choice = Choose(F, I, T))
+                return Choice;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
 
 // Enters one stone from the bar: a blot of either colour first, then an empty point, then any
 // point Red does not hold. Each pass looks at every free die before the next pass starts.
-void TGame::GetOffBar() {
+TChoice GetOffBar(const TPosition& Pos) {
     for (int Pass = 1; Pass <= 3; ++Pass) {
         for (std::int16_t K = 1; K <= 4; ++K) {
-            if (!SlotFree(K))
+            if (!SlotFree(Pos, K))
                 continue;
-            const std::int16_t T = DieOf(K);
-            const bool Take = Pass == 1   ? RedBlot(T) || BlueBlot(T)
-                              : Pass == 2 ? Points[T].Count == 0
-                                          : !RedPoint(T);
-            if (Take) {
-                Fire({BlueBar, K, T});
-                return;
-            }
+            const std::int16_t T = Pos.PointStep(BlueColor, BlueBar, DieOf(Pos, K));
+            if (T == NoTarget)
+                continue;
+            const bool Take = Pass == 1   ? Pos.RedBlot(T) || Pos.BlueBlot(T)
+                              : Pass == 2 ? Pos.Points[T].Count == 0
+                                          : true;
+            if (Take)
+                return PlanOf({BlueBar, K, T});
         }
     }
+    return std::nullopt;
 }
 
 // Bears off, first minding a Red stone still on points 20 to 24 or on Red's bar: save the
 // blots below it, and with a die large enough to be hit from it, play safe if possible.
-bool TGame::CanBearOff() {
+TChoice CanBearOff(const TPosition& Pos) {
     std::int16_t R = 0;
     for (std::int16_t I = 20; I <= 25; ++I) {
-        if (Points[I].Color == RedColor) {
+        if (Pos.Points[I].Color == RedColor) {
             R = I;
             break;
         }
     }
     if (R != 0) {
         for (std::int16_t P = 19; P <= R; ++P)
-            if (CanRunBlot(P) || CanCoverBlotOne(P) || CanCoverBlotTwo(P))
-                return true;
+            for (auto Save : {CanRunBlot, CanCoverBlotOne, CanCoverBlotTwo})
+                if (TChoice Choice = Save(Pos, P))
+                    return Choice;
         bool LargeDie = false;
         for (std::int16_t K = 1; K <= 4; ++K)
-            if (SlotFree(K) && DieOf(K) > 26 - R)
+            if (SlotFree(Pos, K) && DieOf(Pos, K) > 26 - R)
                 LargeDie = true;
         if (LargeDie) {
-            if (CanClearPoint())
-                return true;
+            if (TChoice Choice = CanClearPoint(Pos))
+                return Choice;
             // A Red stone on the bar: only clearing a point is tried before bearing off.
-            if (R != RedBar &&
-                (CanMakePoint(R, 18) || CanRunSafeTwoDice() || CanRunSafeOneDice() || CanHit(R)))
-                return true;
+            if (R != RedBar) {
+                if (TChoice Choice = CanMakePoint(Pos, R, 18))
+                    return Choice;
+                for (auto Run : {CanRunSafeTwoDice, CanRunSafeOneDice})
+                    if (TChoice Choice = Run(Pos))
+                        return Choice;
+                if (TChoice Choice = CanHit(Pos, R))
+                    return Choice;
+            }
         }
     }
     for (std::int16_t K = 1; K <= 4; ++K) {
-        if (!SlotFree(K))
+        if (!SlotFree(Pos, K))
             continue;
         for (std::int16_t P = 19; P <= 24; ++P)
-            if (CanBearBlue(P, DieOf(K)))
-                return Fire({P, K, BlueTray});
+            if (Pos.CanBearBlue(P, DieOf(Pos, K)))
+                return PlanOf({P, K, BlueTray});
     }
-    return false;
+    return std::nullopt;
 }
 
 // Runs a Blue blot forward to any point Red does not hold.
-bool TGame::CanRunBlot(std::int16_t P) {
-    if (!BlueBlot(P))
-        return false;
+TChoice CanRunBlot(const TPosition& Pos, std::int16_t P) {
+    if (!Pos.BlueBlot(P))
+        return std::nullopt;
     for (std::int16_t I = 1; I <= 4; ++I) {
-        if (!SlotFree(I))
+        if (!SlotFree(Pos, I))
             continue;
-        const std::int16_t T = P + DieOf(I);
-        if (T >= 25 || RedPoint(T))
-            continue;
-        return Fire({P, I, T});
+        const std::int16_t T = Pos.PointStep(BlueColor, P, DieOf(Pos, I));
+        if (T != NoTarget)
+            return PlanOf({P, I, T});
     }
-    return false;
+    return std::nullopt;
 }
 
 // Covers a Blue blot with one stone and one die.
-bool TGame::CanCoverBlotOne(std::int16_t P) {
-    return BlueBlot(P) && FireOneOnto(P, true);
+TChoice CanCoverBlotOne(const TPosition& Pos, std::int16_t P) {
+    if (!Pos.BlueBlot(P))
+        return std::nullopt;
+    return OneOnto(Pos, P, true);
 }
 
 // Covers a Blue blot with one stone moving twice.
-bool TGame::CanCoverBlotTwo(std::int16_t P) {
-    if (!BlueBlot(P))
-        return false;
-    for (std::int16_t I = 1; I <= 4; ++I) {
-        if (!SlotFree(I))
-            continue;
-        const std::int16_t M = P - DieOf(I);
-        if (M < 0 || RedPoint(M))
-            continue;
-        for (std::int16_t J = 1; J <= 4; ++J) {
-            if (J == I || !SlotFree(J))
-                continue;
-            const std::int16_t F = M - DieOf(J);
-            if (IsSource(F) && !LeaveDirectShot(F, 0))
-                return Fire({M, I, P}, {F, J, M});
-        }
-    }
-    return false;
+TChoice CanCoverBlotTwo(const TPosition& Pos, std::int16_t P) {
+    if (!Pos.BlueBlot(P))
+        return std::nullopt;
+    return TwiceOnto(Pos, P, [&](std::int16_t F) { return !Pos.LeaveDirectShot(F, 0); });
 }
 
 // Brings a stone to points 14 to 18, not onto an empty point in direct reach of Red unless
 // Red has a stone on its bar.
-bool TGame::CanMakeBuilder() {
+TChoice CanMakeBuilder(const TPosition& Pos) {
     for (std::int16_t T = 14; T <= 18; ++T) {
         for (std::int16_t I = 1; I <= 4; ++I) {
-            if (!SlotFree(I))
+            if (!SlotFree(Pos, I))
                 continue;
-            const std::int16_t F = T - DieOf(I);
-            if (IsSource(F) && !RedPoint(T) && !LeaveDirectShot(F, T) &&
-                (!DirectShot(T, 0) || Points[RedBar].Count > 0))
-                return Fire({F, I, T});
+            const std::int16_t F = Pos.StepSource(BlueColor, T, DieOf(Pos, I));
+            if (F != NoTarget && !Pos.Blocked(BlueColor, T) && !Pos.LeaveDirectShot(F, T) &&
+                (!Pos.DirectShot(T, 0) || Pos.Points[RedBar].Count > 0))
+                return PlanOf({F, I, T});
         }
     }
-    return false;
+    return std::nullopt;
 }
 
 // Moves two stones off a point of 2 or of 4 and more, both to safe points. Of the points
 // below 13 only the rearmost one that qualifies is tried; points 19 to 24 only once every
 // Blue stone is home.
-bool TGame::CanClearPoint() {
-    auto Unsafe = [this](std::int16_t T) { return T >= 25 || RedPoint(T) || DirectShot(T, 0); };
+TChoice CanClearPoint(const TPosition& Pos) {
+    // The safe landing of a stone from P with the die of slot K, or NoTarget.
+    auto SafeStep = [&Pos](std::int16_t P, int K) {
+        const std::int16_t T = Pos.PointStep(BlueColor, P, DieOf(Pos, K));
+        return T == NoTarget || Pos.DirectShot(T, 0) ? NoTarget : T;
+    };
     for (std::int16_t P = 1; P <= 24; ++P) {
-        if (Points[P].Color != BlueColor || Points[P].Count == 1 || Points[P].Count == 3)
+        if (Pos.Points[P].Color != BlueColor || Pos.Points[P].Count == 1 ||
+            Pos.Points[P].Count == 3)
             continue;
-        if (!AllHome && P > 18)
-            return false;
+        if (!Pos.AllHome && P > 18)
+            return std::nullopt;
         for (std::int16_t I = 1; I <= 4; ++I) {
-            if (!SlotFree(I))
+            if (!SlotFree(Pos, I))
                 continue;
-            const std::int16_t T1 = P + DieOf(I);
-            if (Unsafe(T1))
+            const std::int16_t T1 = SafeStep(P, I);
+            if (T1 == NoTarget)
                 continue;
             for (std::int16_t J = 1; J <= 4; ++J) {
-                if (J == I || !SlotFree(J))
+                if (J == I || !SlotFree(Pos, J))
                     continue;
-                const std::int16_t T2 = P + DieOf(J);
-                if (Unsafe(T2))
-                    continue;
-                return Fire({P, J, T2}, {P, I, T1});
+                const std::int16_t T2 = SafeStep(P, J);
+                if (T2 != NoTarget)
+                    return PlanOf({P, J, T2}, {P, I, T1});
             }
         }
         if (P < 13)
-            return false;
+            return std::nullopt;
     }
-    return false;
+    return std::nullopt;
 }
 
 // Runs one stone with two dice, leaving no blot in reach behind it, to a point where it is
 // not in direct reach of Red.
-bool TGame::CanRunSafeTwoDice() {
-    for (std::int16_t F = 1; F <= 24; ++F) {
-        if (Points[F].Color != BlueColor)
-            continue;
-        for (std::int16_t I = 1; I <= 4; ++I) {
-            if (!SlotFree(I))
+TChoice CanRunSafeTwoDice(const TPosition& Pos) {
+    return FirstBoardStep(Pos, [&Pos](std::int16_t F, std::int16_t I, std::int16_t M) -> TChoice {
+        if (Pos.LeaveDirectShot(F, M))
+            return std::nullopt;
+        for (std::int16_t J = 1; J <= 4; ++J) {
+            if (J == I || !SlotFree(Pos, J))
                 continue;
-            const std::int16_t M = F + DieOf(I);
-            if (M >= 24 || RedPoint(M) || LeaveDirectShot(F, M))
-                continue;
-            for (std::int16_t J = 1; J <= 4; ++J) {
-                if (J == I || !SlotFree(J))
-                    continue;
-                const std::int16_t T = M + DieOf(J);
-                if (T >= 25 || RedPoint(T) || DirectShot(T, 0))
-                    continue;
-                return Fire({M, J, T}, {F, I, M});
-            }
+            const std::int16_t T = Pos.PointStep(BlueColor, M, DieOf(Pos, J));
+            if (T != NoTarget && !Pos.DirectShot(T, 0))
+                return PlanOf({M, J, T}, {F, I, M});
         }
-    }
-    return false;
+        return std::nullopt;
+    });
 }
 
 // Moves one stone with one die to a safe point, leaving no blot in reach behind it.
-bool TGame::CanRunSafeOneDice() {
-    for (std::int16_t F = 1; F <= 24; ++F) {
-        if (Points[F].Color != BlueColor)
-            continue;
-        for (std::int16_t I = 1; I <= 4; ++I) {
-            if (!SlotFree(I))
-                continue;
-            const std::int16_t T = F + DieOf(I);
-            if (T < 25 && !RedPoint(T) && !LeaveDirectShot(F, T) && !DirectShot(T, 0))
-                return Fire({F, I, T});
-        }
-    }
-    return false;
+TChoice CanRunSafeOneDice(const TPosition& Pos) {
+    return FirstBoardStep(Pos, [&Pos](std::int16_t F, std::int16_t I, std::int16_t T) -> TChoice {
+        if (Pos.LeaveDirectShot(F, T) || Pos.DirectShot(T, 0))
+            return std::nullopt;
+        return PlanOf({F, I, T});
+    });
 }
 
 // The last resort: the rearmost stone that can move, with the lowest free die it can use.
 // It never enters from the bar and never bears off.
-bool TGame::CanRun() {
-    for (std::int16_t F = 1; F <= 24; ++F) {
-        if (Points[F].Color != BlueColor)
-            continue;
-        for (std::int16_t I = 1; I <= 4; ++I) {
-            if (!SlotFree(I))
-                continue;
-            const std::int16_t T = F + DieOf(I);
-            if (T < 25 && !RedPoint(T))
-                return Fire({F, I, T});
-        }
-    }
-    return false;
+TChoice CanRun(const TPosition& Pos) {
+    return FirstBoardStep(Pos, [](std::int16_t F, std::int16_t I, std::int16_t T) {
+        return PlanOf({F, I, T});
+    });
 }

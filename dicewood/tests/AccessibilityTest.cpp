@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "AccessibleEvents.h"
 #include "BoardAccessible.h"
 #include "MainFormSupport.h"
 
@@ -13,14 +14,8 @@ namespace {
 // Records the board's announcements while it lives: the description each one carries.
 class TBoardAnnouncements {
 public:
-    TBoardAnnouncements() {
-        Current = this;
-        SetBoardEventSink(&Record);
-    }
-    ~TBoardAnnouncements() {
-        SetBoardEventSink(nullptr);
-        Current = nullptr;
-    }
+    TBoardAnnouncements() : Recorder(&Record) { Current = this; }
+    ~TBoardAnnouncements() { Current = nullptr; }
     TBoardAnnouncements(const TBoardAnnouncements&) = delete;
     TBoardAnnouncements& operator=(const TBoardAnnouncements&) = delete;
 
@@ -32,7 +27,8 @@ public:
 
 private:
     static void Record(QAccessibleEvent* Event) {
-        EXPECT_EQ(Event->type(), QAccessible::DescriptionChanged);
+        if (Event->type() != QAccessible::DescriptionChanged)
+            return;
         QAccessibleInterface* Target = Event->accessibleInterface();
         Current->Seen.push_back(Target ? Target->text(QAccessible::Description).toStdString()
                                        : "<no target>");
@@ -40,6 +36,7 @@ private:
 
     static inline TBoardAnnouncements* Current = nullptr;
     std::vector<std::string> Seen;
+    TAccessibleEventRecorder Recorder;
 };
 
 class TAccessibilityTest : public TMainFormFixture {
@@ -71,8 +68,8 @@ TEST_F(TAccessibilityTest, EveryControlHasANameAListenerUnderstands) {
         {"VersusHumanBtn", QAccessible::CheckBox, "Play against a person"},
         {"ClearBtn", QAccessible::Button, "Clear"},
         {"SpeedButton2", QAccessible::Button, "Roll"},
-        {"BlueWinsLbl", QAccessible::StaticText, "Blue's score"},
-        {"RedWinsLbl", QAccessible::StaticText, "Red's score"},
+        {"BlueWinsLbl", QAccessible::StaticText, "Blue's score: 0"},
+        {"RedWinsLbl", QAccessible::StaticText, "Red's score: 0"},
         {"ScrollBar1", QAccessible::ScrollBar, "Computer speed"},
         {"Board", QAccessible::Canvas, "Board"},
         {"Panel1", QAccessible::Pane, ""},
@@ -103,15 +100,18 @@ TEST_F(TAccessibilityTest, EveryControlHasANameAListenerUnderstands) {
     EXPECT_EQ(Window->text(QAccessible::Name).toStdString(),
               "Backgammon (Two Players) Red Stone's Turn");
 
-    // The scores and the speed are values.
+    // The scores read as text and as values; stored scores may be negative.
     F.Game().BlueWins = 3;
-    F.Game().RedWins = 12;
+    F.Game().RedWins = -12;
     F.Game().UpdateWins();
-    for (const auto& [Object, Value] : {std::pair{"BlueWinsLbl", 3}, std::pair{"RedWinsLbl", 12}}) {
+    for (const auto& [Object, Value, Name] : {std::tuple{"BlueWinsLbl", 3, "Blue's score: 3"},
+                                              std::tuple{"RedWinsLbl", -12, "Red's score: -12"}}) {
         SCOPED_TRACE(Object);
+        EXPECT_EQ(Accessible(Object)->text(QAccessible::Name).toStdString(), Name);
         QAccessibleValueInterface* Score = Accessible(Object)->valueInterface();
         ASSERT_NE(Score, nullptr);
         EXPECT_EQ(Score->currentValue().toInt(), Value);
+        EXPECT_LE(Score->minimumValue().toInt(), -32768);
         EXPECT_EQ(Accessible(Object)->text(QAccessible::Value), QString::number(Value));
     }
     Child<QScrollBar>("ScrollBar1").setValue(1700);
@@ -187,6 +187,19 @@ TEST_F(TAccessibilityTest, TheBoardDescribesThePositionAndAnnouncesEachChange) {
     // Blinking a step changes nothing a listener hears.
     G.Timer1Timer();
     EXPECT_EQ(Announced.Take(), std::vector<std::string>{});
+}
+
+TEST_F(TAccessibilityTest, AScoreShownThroughAnyLabelPointerIsReported) {
+    Open();
+    auto& Label = Child<QLabel>("BlueWinsLbl");
+    ASSERT_NE(Accessible(&Label), nullptr);
+    std::vector<std::string> Names;
+    const TAccessibleEventRecorder Recorder([&](QAccessibleEvent* Event) {
+        if (Event->object() == &Label && Event->type() == QAccessible::NameChanged)
+            Names.push_back(Event->accessibleInterface()->text(QAccessible::Name).toStdString());
+    });
+    Label.setText(QStringLiteral("7"));
+    EXPECT_EQ(Names, std::vector<std::string>{"Blue's score: 7"});
 }
 
 } // namespace

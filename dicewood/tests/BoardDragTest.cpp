@@ -203,6 +203,25 @@ TEST_F(BoardDragTest, RightButtonPicksUp) {
     EXPECT_TRUE(Game.Rolls[2].Used);
 }
 
+// A roll that cannot be played: the board shows the forfeited dice while "Sorry, no moves!"
+// is open, and the next side's board is drawn without them.
+TEST_F(BoardDragTest, ForfeitedDiceShowWhileSorryNoMovesIsOpen) {
+    // Red on its bar; Blue holds 21 and 22, where a 4 and a 3 would enter.
+    SetPoints(Game, "0:0 0:0  0:0 0:0 0:0 0:0 0:0 1:5  0:0 1:3 0:0 0:0 0:0 2:5  "
+                    "1:5 0:0 0:0 0:0 2:1 0:0  2:3 0:0 2:2 2:2 1:1 0:0  1:1 0:0");
+    Dice = {4, 3};
+    QImage Board;
+    Window.OnInformation = [&](const std::string&) { Board = Painter.Image().copy(); };
+    Game.SpeedButton2Click();
+    ASSERT_EQ(Window.Messages, std::vector<std::string>{"Sorry, no moves!"});
+    const QImage RedDice = Expected(true, [](TGame& Shown) { Shown.BlueTurn = false; });
+    EXPECT_EQ(Board, RedDice);
+    EXPECT_EQ(Board.copy(400, 206, 40, 40), Painter.Dice(4));
+    EXPECT_EQ(Board.copy(480, 206, 40, 40), Painter.Dice(3));
+    EXPECT_TRUE(Game.BlueTurn);
+    EXPECT_EQ(Painter.Image(), Expected(false));
+}
+
 TEST_F(BoardDragTest, DoubleClickRollsAndItsPressesStillPickUp) {
     ASSERT_EQ(Game.MovesLeft, 0);
     Dice = {4, 2};

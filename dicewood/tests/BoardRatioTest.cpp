@@ -150,15 +150,11 @@ TEST(BoardAtRatioOne, DrawsThePixelsOfBefore) {
             QImage(QStringLiteral(DICEWOOD_TEST_DATA_DIR "/%1.png").arg(Case.Name))
                 .convertToFormat(QImage::Format_RGB32);
         ASSERT_FALSE(Before.isNull()) << Case.Name;
-        // With its first pictures made by the painter, and made ahead as the program does.
-        for (const bool Ahead : {false, true}) {
-            TFakeWindow Window;
-            TGame Game(Window);
-            TBoardPainter Painter(
-                Game, 1, Ahead ? TBoardPainter::MakeStartPictures(1) : TBoardStartPictures{});
-            Case.Draw(Game, Painter);
-            EXPECT_EQ(Painter.Image(), Before) << Case.Name << (Ahead ? ", made ahead" : "");
-        }
+        TFakeWindow Window;
+        TGame Game(Window);
+        TBoardPainter Painter(Game, 1);
+        Case.Draw(Game, Painter);
+        EXPECT_EQ(Painter.Image(), Before) << Case.Name;
     }
 }
 
@@ -373,23 +369,6 @@ TEST_P(BoardRatioTest, MadeAgainAtAnotherRatio) {
     Moving.SetDevicePixelRatio(1);
     Moving.Redraw();
     EXPECT_EQ(Moving.Image(), NoDice);
-}
-
-// Pictures made ahead for the painter's ratio give the board it draws without them; made for
-// another ratio, they are not used.
-TEST_P(BoardRatioTest, DrawsTheSameFromPicturesMadeAhead) {
-    for (const TDrawing Drawing : {&DrawStartWithDice, &DrawCrowded}) {
-        for (const qreal MadeFor : {Ratio, qreal{1}}) {
-            TFakeWindow OtherWindow;
-            TGame Other(OtherWindow);
-            TBoardPainter Ahead(Other, Ratio, TBoardPainter::MakeStartPictures(MadeFor));
-            EXPECT_EQ(Ahead.Image().size(), Painter.Image().size());
-            Drawing(Other, Ahead);
-            Drawing(Game, Painter);
-            EXPECT_EQ(Ahead.Image(), Painter.Image()) << "made for " << MadeFor;
-            EXPECT_EQ(std::as_const(Ahead).SaveImage(), std::as_const(Painter).SaveImage());
-        }
-    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Ratios, BoardRatioTest, ::testing::Values(1.25, 1.5, 2.0, 3.0),

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QRegion>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -52,6 +53,16 @@ TEST_F(BoardWidgetTest, RepaintsOnlyWhatChanged) {
     Widget.RepaintChanged();
     EXPECT_TRUE(Widget.TakePainted().isEmpty());
     EXPECT_EQ(Widget.grab().toImage().convertToFormat(QImage::Format_RGB32), Painter.Image());
+}
+
+TEST_F(BoardWidgetTest, FollowsTheRatioOfAScreenItMovesTo) {
+    // As if the window had come from a screen of ratio 2: the move itself, not a later paint,
+    // brings the pictures back to this screen's ratio.
+    Painter.SetDevicePixelRatio(2);
+    QWindow* Handle = Widget.windowHandle();
+    ASSERT_NE(Handle, nullptr);
+    emit Handle->screenChanged(Handle->screen());
+    EXPECT_EQ(Painter.DevicePixelRatio(), Widget.devicePixelRatio());
 }
 
 TEST(BoardWidget, WithoutPainterShowsWhite) {

@@ -8,10 +8,6 @@
 #include <ostream>
 #include <vector>
 
-inline std::ostream& operator<<(std::ostream& Out, const TPlanStep& S) {
-    return Out << "{" << S.From << ", " << S.DieSlot << ", " << S.To << "}";
-}
-
 // The computer to move in computer mode, with dice the test sets.
 template <typename TWindow> class TComputerFixtureOn : public TGameFixtureOn<TWindow> {
 protected:

@@ -59,8 +59,10 @@ TEST_F(TComputerFixture, EveryOpeningRollHasALegalReply) {
             SetPoints(StartPoints);
             SetDice(D1, D2);
             Game.BlueTurn = true;
-            Game.BlinkStep = 0;
-            ASSERT_TRUE(Game.OpeningMove());
+            Game.FirstMove = true;
+            Game.Computer();
+            ASSERT_TRUE(Game.Timer1Enabled);
+            EXPECT_FALSE(Game.FirstMove);
             EXPECT_EQ(Game.PlanCount, D1 == D2 ? 4 : 2);
             EXPECT_EQ(PlayOut(), D1 == D2 ? 12 : 6);
             EXPECT_EQ(Game.MovesLeft, 0);
@@ -81,9 +83,7 @@ TEST_F(TComputerFixture, BlockedOpeningRollFallsToTheChainAndTheTableIsNotAskedA
         PutStones({{7, R, 2}, {C.RedPoint2, R, 2}});
         SetDice(C.Die1, C.Die2);
         Game.FirstMove = true;
-        Game.Timer1Enabled = false;
-        EXPECT_FALSE(Game.OpeningMove());
-        EXPECT_FALSE(Game.Timer1Enabled) << "a strategy that does not fire changes nothing";
+        EXPECT_FALSE(OpeningMove(Game));
         Game.Computer();
         EXPECT_FALSE(Game.FirstMove);
         ASSERT_TRUE(Game.Timer1Enabled);
@@ -183,8 +183,8 @@ TEST_F(TComputerFixture, NoLegalMoveIsAnnouncedAndNothingIsPlanned) {
 
 struct TChainCase {
     const char* What;
-    std::vector<TPlace> Position;
-    std::int16_t Die1, Die2;
+    const char* Points;
+    const char* Dice;
     std::vector<TPlanStep> Plan;
 };
 
@@ -196,69 +196,45 @@ class ChainTest : public TComputerFixture, public ::testing::WithParamInterface<
 
 TEST_P(ChainTest, FirstStrategyThatFindsAMoveFires) {
     const TChainCase& C = GetParam();
-    TGameFixture::SetPosition({});
-    PutStones(C.Position);
-    SetDice(C.Die1, C.Die2);
+    SetPoints(C.Points);
+    SetRolls(C.Dice);
     Game.Computer();
     EXPECT_TRUE(Game.Timer1Enabled);
     EXPECT_EQ(PlanSteps(), C.Plan);
     PlayOut();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Steps, ChainTest,
-    ::testing::Values(
-        TChainCase{"bear-off comes before everything once all are home",
-                   {{19, B, 14}, {24, B, 1}, {2, R, 15}},
-                   1,
-                   6,
-                   {{24, 1, BlueTray}}},
-        TChainCase{"a race runs the rearmost stone with the lowest die it can use",
-                   {{10, B, 1}, {20, B, 14}, {3, R, 15}},
-                   3,
-                   5,
-                   {{10, 1, 13}}},
-        TChainCase{"a home blot is hit whatever the risk (2 is left exposed to 7)",
-                   {{2, B, 2}, {19, B, 13}, {5, R, 1}, {7, R, 14}},
-                   3,
-                   6,
-                   {{2, 1, 5}}},
-        TChainCase{"a Red blot is pointed on before it is merely hit",
-                   {{6, B, 3}, {8, B, 3}, {19, B, 9}, {10, R, 1}, {2, R, 14}},
-                   4,
-                   2,
-                   {{6, 1, 10}, {8, 2, 10}}},
-        TChainCase{"an anchor is made from 7 down",
-                   {{1, B, 2}, {19, B, 13}, {8, R, 5}, {13, R, 10}},
-                   5,
-                   5,
-                   {{1, 1, 6}, {1, 2, 6}}},
-        TChainCase{"a blot in reach in Red's home board runs before blots are covered",
-                   {{1, B, 1}, {19, B, 14}, {2, R, 3}, {3, R, 3}, {4, R, 3}, {5, R, 3}, {6, R, 3}},
-                   6,
-                   6,
-                   {{1, 1, 7}}},
-        TChainCase{"a point is made in front of the lowest Red stone before blots are saved",
-                   {{19, B, 3}, {20, B, 3}, {BlueTray, B, 9}, {21, R, 1}, {2, R, 14}},
-                   1,
-                   2,
-                   {{20, 1, 21}, {19, 2, 21}}},
-        TChainCase{"a blot is covered before a blot outside Red's home board runs",
-                   {{7, B, 3}, {10, B, 1}, {19, B, 11}, {13, R, 15}},
-                   3,
-                   5,
-                   {{7, 1, 10}}},
-        TChainCase{"a double makes a point before a builder is placed",
-                   {{12, B, 4}, {BlueTray, B, 11}, {13, R, 15}},
-                   2,
-                   2,
-                   {{12, 1, 14}, {12, 2, 14}}},
-        TChainCase{"a point is cleared when no builder is safe, before the runs",
-                   {{14, B, 2}, {BlueTray, B, 13}, {15, R, 2}, {3, R, 13}},
-                   3,
-                   4,
-                   {{14, 2, 18}, {14, 1, 17}}}),
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Steps, ChainTest, ::testing::Values(
+    TChainCase{"bear-off comes before everything once all are home",
+               "0:0 0:0  0:0 1:15 0:0 0:0 0:0 0:0  0:0 0:0 0:0 0:0 0:0 0:0  0:0 0:0 0:0 0:0 0:0 0:0  2:14 0:0 0:0 0:0 0:0 2:1  0:0 0:0", "1:0 6:0 1:1 1:1", {{24, 1, BlueTray}}},
+    TChainCase{"a race runs the rearmost stone with the lowest die it can use",
+               "0:0 0:0  0:0 0:0 1:15 0:0 0:0 0:0  0:0 0:0 0:0 2:1 0:0 0:0  0:0 0:0 0:0 0:0 0:0 0:0  0:0 2:14 0:0 0:0 0:0 0:0  0:0 0:0", "3:0 5:0 3:1 3:1", {{10, 1, 13}}},
+    TChainCase{"a home blot is hit whatever the risk (2 is left exposed to 7)",
+               "0:0 0:0  0:0 2:2 0:0 0:0 1:1 0:0  1:14 0:0 0:0 0:0 0:0 0:0  0:0 0:0 0:0 0:0 0:0 0:0  2:13 0:0 0:0 0:0 0:0 0:0  0:0 0:0", "3:0 6:0 3:1 3:1", {{2, 1, 5}}},
+    TChainCase{"a Red blot is pointed on before it is merely hit",
+               "0:0 0:0  0:0 1:14 0:0 0:0 0:0 2:3  0:0 2:3 0:0 1:1 0:0 0:0  0:0 0:0 0:0 0:0 0:0 0:0  2:9 0:0 0:0 0:0 0:0 0:0  0:0 0:0", "4:0 2:0 4:1 4:1", {{6, 1, 10}, {8, 2, 10}}},
+    TChainCase{"an anchor is made from 7 down",
+               "0:0 0:0  2:2 0:0 0:0 0:0 0:0 0:0  0:0 1:5 0:0 0:0 0:0 0:0  1:10 0:0 0:0 0:0 0:0 0:0  2:13 0:0 0:0 0:0 0:0 0:0  0:0 0:0", "5:0 5:0 5:0 5:0", {{1, 1, 6}, {1, 2, 6}}},
+    TChainCase{"a blot in reach in Red's home board runs before blots are covered",
+               "0:0 0:0  2:1 1:3 1:3 1:3 1:3 1:3  0:0 0:0 0:0 0:0 0:0 0:0  0:0 0:0 0:0 0:0 0:0 0:0  2:14 0:0 0:0 0:0 0:0 0:0  0:0 0:0", "6:0 6:0 6:0 6:0", {{1, 1, 7}}},
+    TChainCase{"a Red blot on 18 is hit before a block is made", "0:0 0:0  0:0 1:14 0:0 0:0 0:0 0:0  0:0 2:1 0:0 0:0 0:0 2:3  0:0 0:0 0:0 0:0 0:0 1:1  2:11 0:0 0:0 0:0 0:0 0:0  0:0 0:0", "6:0 2:0 6:1 6:1", {{12, 1, 18}}},
+    TChainCase{"an anchor is made on 7 before 8 is looked at", "0:0 0:0  2:1 2:1 2:1 0:0 0:0 0:0  0:0 0:0 0:0 0:0 0:0 0:0  1:15 0:0 0:0 0:0 0:0 0:0  2:12 0:0 0:0 0:0 0:0 0:0  0:0 0:0", "5:0 6:0 5:1 5:1", {{2, 1, 7}, {1, 2, 7}}},
+    TChainCase{"a blot on 7 is hit whatever the risk to the source", "0:0 0:0  0:0 0:0 0:0 2:2 0:0 0:0  1:1 0:0 1:1 0:0 0:0 0:0  1:13 0:0 0:0 0:0 0:0 0:0  2:13 0:0 0:0 0:0 0:0 0:0  0:0 0:0", "3:0 5:0 3:1 3:1", {{4, 1, 7}}},
+    TChainCase{"a point is made in front of the lowest Red stone before blots are saved",
+               "0:0 0:0  0:0 1:14 0:0 0:0 0:0 0:0  0:0 0:0 0:0 0:0 0:0 0:0  0:0 0:0 0:0 0:0 0:0 0:0  2:3 2:3 1:1 0:0 0:0 0:0  0:0 2:9", "1:0 2:0 1:1 1:1", {{20, 1, 21}, {19, 2, 21}}},
+    TChainCase{"a blot out of direct reach is not run", "0:0 0:0  0:0 0:0 0:0 0:0 2:1 0:0  0:0 0:0 0:0 0:0 0:0 0:0  1:15 0:0 0:0 0:0 0:0 0:0  2:14 0:0 0:0 0:0 0:0 0:0  0:0 0:0", "3:0 4:0 3:1 3:1", {{19, 1, 22}}},
+    TChainCase{"a blot is covered before a blot outside Red's home board runs",
+               "0:0 0:0  0:0 0:0 0:0 0:0 0:0 0:0  2:3 0:0 0:0 2:1 0:0 0:0  1:15 0:0 0:0 0:0 0:0 0:0  2:11 0:0 0:0 0:0 0:0 0:0  0:0 0:0", "3:0 5:0 3:1 3:1", {{7, 1, 10}}},
+    TChainCase{"a double makes a point before a builder is placed",
+               "0:0 0:0  0:0 0:0 0:0 0:0 0:0 0:0  0:0 0:0 0:0 0:0 0:0 2:4  1:15 0:0 0:0 0:0 0:0 0:0  0:0 0:0 0:0 0:0 0:0 0:0  0:0 2:11", "2:0 2:0 2:0 2:0", {{12, 1, 14}, {12, 2, 14}}},
+    TChainCase{"a double makes a point as far up as 22", "0:0 0:0  0:0 1:11 0:0 0:0 2:1 0:0  0:0 0:0 0:0 0:0 0:0 0:0  0:0 0:0 0:0 0:0 0:0 0:0  1:2 2:4 0:0 0:0 0:0 1:2  0:0 2:10", "2:0 2:0 2:0 2:0", {{20, 1, 22}, {20, 2, 22}}},
+    TChainCase{"the last two dice of a double still make a point",
+               "0:0 0:0  0:0 0:0 0:0 0:0 0:0 0:0  0:0 0:0 0:0 0:0 0:0 2:4  1:15 0:0 0:0 0:0 0:0 0:0  0:0 0:0 0:0 0:0 0:0 0:0  0:0 2:11", "2:1 2:1 2:0 2:0", {{12, 3, 14}, {12, 4, 14}}},
+    TChainCase{"a point is cleared when no builder is safe, before the runs",
+               "0:0 0:0  0:0 0:0 1:13 0:0 0:0 0:0  0:0 0:0 0:0 0:0 0:0 0:0  0:0 2:2 1:2 0:0 0:0 0:0  0:0 0:0 0:0 0:0 0:0 0:0  0:0 2:13", "3:0 4:0 3:1 3:1", {{14, 2, 18}, {14, 1, 17}}}),
     [](const auto& Info) { return "Case" + std::to_string(Info.index); });
+// clang-format on
 
 TEST_F(TComputerFixture, NonDoubleTurnChoosesAgainAndForfeitsAnUnplayableDie) {
     // One Blue stone left on 18, Red holding 22 and 23: the 1 is played, then the 4 cannot be.

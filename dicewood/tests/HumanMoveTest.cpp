@@ -145,104 +145,31 @@ TEST_F(HumanMoveTest, RefusedPressesChangeNothing) {
     }
 }
 
+// The press asks the position for the destinations of its stone, slot by slot; where a die
+// takes a stone (bearing off too) is tabled once, in LegalityTest.
 TEST_F(HumanMoveTest, DropTargetsPerSlot) {
     struct TCase {
         const char* Name;
-        std::vector<TPlace> Position;
+        const char* Points;
         bool Blue;
         std::int16_t First, Second;
         std::int16_t Press;
         TTargets Expected;
     };
+    constexpr std::int16_t N = NoTarget;
+    // clang-format off
     const std::vector<TCase> Cases = {
-        {"open points and a blot to hit",
-         {{13, RedColor, 15}, {10, BlueColor, 1}, {1, BlueColor, 14}},
-         false,
-         3,
-         5,
-         13,
-         {10, 8, NoTarget, NoTarget}},
-        {"a blocked point",
-         {{13, RedColor, 15}, {10, BlueColor, 2}, {1, BlueColor, 13}},
-         false,
-         3,
-         5,
-         13,
-         {NoTarget, 8, NoTarget, NoTarget}},
-        {"own stones are always open",
-         {{13, RedColor, 9}, {10, RedColor, 6}, {1, BlueColor, 15}},
-         false,
-         3,
-         5,
-         13,
-         {10, 8, NoTarget, NoTarget}},
-        {"Red enters from the bar",
-         {{25, RedColor, 1}, {13, RedColor, 14}, {22, BlueColor, 2}, {1, BlueColor, 13}},
-         false,
-         3,
-         5,
-         25,
-         {NoTarget, 20, NoTarget, NoTarget}},
-        {"Blue enters from the bar",
-         {{0, BlueColor, 1}, {12, BlueColor, 14}, {4, RedColor, 1}, {13, RedColor, 14}},
-         true,
-         4,
-         6,
-         0,
-         {4, 6, NoTarget, NoTarget}},
-        {"a double gives all four slots",
-         {{13, RedColor, 15}, {1, BlueColor, 15}},
-         false,
-         3,
-         3,
-         13,
-         {10, 10, 10, 10}},
-        {"Red bears off with the exact die",
-         {{4, RedColor, 3}, {6, RedColor, 12}, {19, BlueColor, 15}},
-         false,
-         4,
-         2,
-         4,
-         {RedTray, 2, NoTarget, NoTarget}},
-        {"Red bears off with a larger die only from the highest point",
-         {{4, RedColor, 3}, {2, RedColor, 12}, {19, BlueColor, 15}},
-         false,
-         6,
-         5,
-         4,
-         {RedTray, RedTray, NoTarget, NoTarget}},
-        {"Red may not bear off from below a higher stone",
-         {{2, RedColor, 3}, {5, RedColor, 12}, {19, BlueColor, 15}},
-         false,
-         6,
-         1,
-         2,
-         {NoTarget, 1, NoTarget, NoTarget}},
-        {"Red may not bear off with a stone outside home",
-         {{4, RedColor, 14}, {7, RedColor, 1}, {19, BlueColor, 15}},
-         false,
-         4,
-         1,
-         4,
-         {NoTarget, 3, NoTarget, NoTarget}},
-        {"Blue bears off with the exact and a larger die",
-         {{22, BlueColor, 15}, {6, RedColor, 15}},
-         true,
-         3,
-         5,
-         22,
-         {BlueTray, BlueTray, NoTarget, NoTarget}},
-        {"Blue may not bear off with a stone outside home",
-         {{22, BlueColor, 14}, {18, BlueColor, 1}, {6, RedColor, 15}},
-         true,
-         3,
-         1,
-         22,
-         {NoTarget, 23, NoTarget, NoTarget}},
+        {"open points and a blot to hit",        "0:0 0:0  2:14 0:0 0:0 0:0 0:0 0:0  0:0 0:0 0:0 2:1 0:0 0:0  1:15 0:0 0:0 0:0 0:0 0:0  0:0 0:0 0:0 0:0 0:0 0:0  0:0 0:0", false, 3, 5, 13, {10, 8, N, N}},
+        {"a blocked point",                      "0:0 0:0  2:13 0:0 0:0 0:0 0:0 0:0  0:0 0:0 0:0 2:2 0:0 0:0  1:15 0:0 0:0 0:0 0:0 0:0  0:0 0:0 0:0 0:0 0:0 0:0  0:0 0:0", false, 3, 5, 13, {N, 8, N, N}},
+        {"own stones are always open",           "0:0 0:0  2:15 0:0 0:0 0:0 0:0 0:0  0:0 0:0 0:0 1:6 0:0 0:0  1:9 0:0 0:0 0:0 0:0 0:0  0:0 0:0 0:0 0:0 0:0 0:0  0:0 0:0",  false, 3, 5, 13, {10, 8, N, N}},
+        {"Red enters from the bar",              "0:0 0:0  2:13 0:0 0:0 0:0 0:0 0:0  0:0 0:0 0:0 0:0 0:0 0:0  1:14 0:0 0:0 0:0 0:0 0:0  0:0 0:0 0:0 2:2 0:0 0:0  1:1 0:0", false, 3, 5, 25, {N, 20, N, N}},
+        {"Blue enters from the bar",             "0:0 2:1  0:0 0:0 0:0 1:1 0:0 0:0  0:0 0:0 0:0 0:0 0:0 2:14  1:14 0:0 0:0 0:0 0:0 0:0  0:0 0:0 0:0 0:0 0:0 0:0  0:0 0:0", true,  4, 6, 0,  {4, 6, N, N}},
+        {"a double gives all four slots",        "0:0 0:0  2:15 0:0 0:0 0:0 0:0 0:0  0:0 0:0 0:0 0:0 0:0 0:0  1:15 0:0 0:0 0:0 0:0 0:0  0:0 0:0 0:0 0:0 0:0 0:0  0:0 0:0", false, 3, 3, 13, {10, 10, 10, 10}},
+        {"the tray for each die that bears off", "0:0 0:0  0:0 0:0 0:0 0:0 0:0 1:15  0:0 0:0 0:0 0:0 0:0 0:0  0:0 0:0 0:0 0:0 0:0 0:0  0:0 0:0 0:0 2:15 0:0 0:0  0:0 0:0", true,  3, 5, 22, {BlueTray, BlueTray, N, N}},
     };
+    // clang-format on
     for (const TCase& Case : Cases) {
-        SetPosition({});
-        PutStones(Case.Position);
+        SetPoints(Case.Points);
         ToMove(Case.Blue, Case.First, Case.Second);
         const TPoints Before = Game.Points;
         EXPECT_TRUE(PressTop(Case.Press)) << Case.Name;

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <initializer_list>
+#include <vector>
 
 namespace {
 
@@ -37,55 +38,123 @@ TEST_F(LegalityTest, OpenAndBlockedDestinations) {
     }
 }
 
-// The one rule of where a stone lands, shared by CanMove, the press and the self-play mover.
+// The one rule of where a die takes a stone, shared by CanMove, the press, the computer's
+// checks and the self-play mover. Blue: the side to move (AllHome as CkAllHome finds it).
 TEST_F(LegalityTest, DestinationOfAStoneWithADie) {
     struct TCase {
         const char* Name;
-        std::initializer_list<TPlace> Position;
-        TColor Color;
+        const char* Points;
+        bool Blue;
         std::int16_t From, Die, Expected;
     };
+    // clang-format off
     const TCase Cases[] = {
-        {"Red onto an empty point", {{10, RedColor, 1}}, RedColor, 10, 4, 6},
-        {"Red hits a blot", {{10, RedColor, 1}, {6, BlueColor, 1}}, RedColor, 10, 4, 6},
-        {"Red onto a Blue point",
-         {{10, RedColor, 1}, {6, BlueColor, 2}},
-         RedColor,
-         10,
-         4,
-         NoTarget},
-        {"Red onto its own stack", {{10, RedColor, 1}, {6, RedColor, 9}}, RedColor, 10, 4, 6},
-        {"Red enters from its bar", {{RedBar, RedColor, 1}}, RedColor, RedBar, 3, 22},
-        {"Blue enters from its bar", {{BlueBar, BlueColor, 1}}, BlueColor, BlueBar, 3, 3},
-        {"Blue onto a Red point", {{3, BlueColor, 1}, {8, RedColor, 2}}, BlueColor, 3, 5, NoTarget},
-        {"Red bears off exactly", {{4, RedColor, 15}}, RedColor, 4, 4, RedTray},
-        {"Red bears off the rearmost with more", {{4, RedColor, 15}}, RedColor, 4, 6, RedTray},
-        {"Red may not bear off past a rearer stone",
-         {{4, RedColor, 14}, {5, RedColor, 1}},
-         RedColor,
-         4,
-         6,
-         NoTarget},
-        {"Red may not bear off from outside home",
-         {{4, RedColor, 14}, {7, RedColor, 1}},
-         RedColor,
-         4,
-         6,
-         NoTarget},
-        {"Blue bears off exactly", {{21, BlueColor, 15}}, BlueColor, 21, 4, BlueTray},
-        {"Blue may not bear off past a rearer stone",
-         {{21, BlueColor, 14}, {20, BlueColor, 1}},
-         BlueColor,
-         21,
-         6,
-         NoTarget},
+        {"Red onto an empty point",                                "0:0 0:0  0:0 0:0 0:0 0:0 0:0 0:0  0:0 0:0 0:0 1:1 0:0 0:0  0:0 0:0 0:0 0:0 0:0 0:0  0:0 0:0 0:0 0:0 0:0 0:0  0:0 0:0",   false, 10,      4, 6},
+        {"Red hits a blot",                                        "0:0 0:0  0:0 0:0 0:0 0:0 0:0 2:1  0:0 0:0 0:0 1:1 0:0 0:0  0:0 0:0 0:0 0:0 0:0 0:0  0:0 0:0 0:0 0:0 0:0 0:0  0:0 0:0",   false, 10,      4, 6},
+        {"Red onto a Blue point",                                  "0:0 0:0  0:0 0:0 0:0 0:0 0:0 2:2  0:0 0:0 0:0 1:1 0:0 0:0  0:0 0:0 0:0 0:0 0:0 0:0  0:0 0:0 0:0 0:0 0:0 0:0  0:0 0:0",   false, 10,      4, NoTarget},
+        {"Red onto its own stack",                                 "0:0 0:0  0:0 0:0 0:0 0:0 0:0 1:9  0:0 0:0 0:0 1:1 0:0 0:0  0:0 0:0 0:0 0:0 0:0 0:0  0:0 0:0 0:0 0:0 0:0 0:0  0:0 0:0",   false, 10,      4, 6},
+        {"Red enters from its bar",                                "0:0 0:0  0:0 0:0 0:0 0:0 0:0 0:0  0:0 0:0 0:0 0:0 0:0 0:0  0:0 0:0 0:0 0:0 0:0 0:0  0:0 0:0 0:0 0:0 0:0 0:0  1:1 0:0",   false, RedBar,  3, 22},
+        {"Blue enters from its bar",                               "0:0 2:1  0:0 0:0 0:0 0:0 0:0 0:0  0:0 0:0 0:0 0:0 0:0 0:0  0:0 0:0 0:0 0:0 0:0 0:0  0:0 0:0 0:0 0:0 0:0 0:0  0:0 0:0",   true,  BlueBar, 3, 3},
+        {"Blue onto a Red point",                                  "0:0 0:0  0:0 0:0 2:1 0:0 0:0 0:0  0:0 1:2 0:0 0:0 0:0 0:0  0:0 0:0 0:0 0:0 0:0 0:0  0:0 0:0 0:0 0:0 0:0 0:0  0:0 0:0",   true,  3,       5, NoTarget},
+        {"Red bears off exactly",                                  "0:0 0:0  0:0 0:0 0:0 1:15 0:0 0:0  0:0 0:0 0:0 0:0 0:0 0:0  0:0 0:0 0:0 0:0 0:0 0:0  0:0 0:0 0:0 0:0 0:0 0:0  0:0 0:0",  false, 4,       4, RedTray},
+        {"Red bears off the rearmost with more",                   "0:0 0:0  0:0 0:0 0:0 1:15 0:0 0:0  0:0 0:0 0:0 0:0 0:0 0:0  0:0 0:0 0:0 0:0 0:0 0:0  0:0 0:0 0:0 0:0 0:0 0:0  0:0 0:0",  false, 4,       6, RedTray},
+        {"Red may not bear off past a rearer stone",               "0:0 0:0  0:0 0:0 0:0 1:14 1:1 0:0  0:0 0:0 0:0 0:0 0:0 0:0  0:0 0:0 0:0 0:0 0:0 0:0  0:0 0:0 0:0 0:0 0:0 0:0  0:0 0:0",  false, 4,       6, NoTarget},
+        {"Red may not bear off from outside home",                 "0:0 0:0  0:0 0:0 0:0 1:14 0:0 0:0  1:1 0:0 0:0 0:0 0:0 0:0  0:0 0:0 0:0 0:0 0:0 0:0  0:0 0:0 0:0 0:0 0:0 0:0  0:0 0:0",  false, 4,       6, NoTarget},
+        {"Red bears off exactly below higher stones",              "0:0 0:0  0:0 0:0 0:0 1:3 0:0 1:12  0:0 0:0 0:0 0:0 0:0 0:0  0:0 0:0 0:0 0:0 0:0 0:0  2:15 0:0 0:0 0:0 0:0 0:0  0:0 0:0", false, 4,       4, RedTray},
+        {"Red moves inside home with a small die",                 "0:0 0:0  0:0 0:0 0:0 1:3 0:0 1:12  0:0 0:0 0:0 0:0 0:0 0:0  0:0 0:0 0:0 0:0 0:0 0:0  2:15 0:0 0:0 0:0 0:0 0:0  0:0 0:0", false, 4,       2, 2},
+        {"Red bears off the highest point with a 6",               "0:0 0:0  0:0 1:12 0:0 1:3 0:0 0:0  0:0 0:0 0:0 0:0 0:0 0:0  0:0 0:0 0:0 0:0 0:0 0:0  2:15 0:0 0:0 0:0 0:0 0:0  0:0 0:0", false, 4,       6, RedTray},
+        {"Red bears off the highest point with a 5",               "0:0 0:0  0:0 1:12 0:0 1:3 0:0 0:0  0:0 0:0 0:0 0:0 0:0 0:0  0:0 0:0 0:0 0:0 0:0 0:0  2:15 0:0 0:0 0:0 0:0 0:0  0:0 0:0", false, 4,       5, RedTray},
+        {"Red may not bear off below a higher stone",              "0:0 0:0  0:0 1:3 0:0 0:0 1:12 0:0  0:0 0:0 0:0 0:0 0:0 0:0  0:0 0:0 0:0 0:0 0:0 0:0  2:15 0:0 0:0 0:0 0:0 0:0  0:0 0:0", false, 2,       6, NoTarget},
+        {"Red moves below a higher stone",                         "0:0 0:0  0:0 1:3 0:0 0:0 1:12 0:0  0:0 0:0 0:0 0:0 0:0 0:0  0:0 0:0 0:0 0:0 0:0 0:0  2:15 0:0 0:0 0:0 0:0 0:0  0:0 0:0", false, 2,       1, 1},
+        {"Red may not bear off exactly with a stone outside home", "0:0 0:0  0:0 0:0 0:0 1:14 0:0 0:0  1:1 0:0 0:0 0:0 0:0 0:0  0:0 0:0 0:0 0:0 0:0 0:0  2:15 0:0 0:0 0:0 0:0 0:0  0:0 0:0", false, 4,       4, NoTarget},
+        {"Red moves inside home with a stone outside",             "0:0 0:0  0:0 0:0 0:0 1:14 0:0 0:0  1:1 0:0 0:0 0:0 0:0 0:0  0:0 0:0 0:0 0:0 0:0 0:0  2:15 0:0 0:0 0:0 0:0 0:0  0:0 0:0", false, 4,       1, 3},
+        {"Blue bears off exactly",                                 "0:0 0:0  0:0 0:0 0:0 0:0 0:0 0:0  0:0 0:0 0:0 0:0 0:0 0:0  0:0 0:0 0:0 0:0 0:0 0:0  0:0 0:0 2:15 0:0 0:0 0:0  0:0 0:0",  true,  21,      4, BlueTray},
+        {"Blue may not bear off past a rearer stone",              "0:0 0:0  0:0 0:0 0:0 0:0 0:0 0:0  0:0 0:0 0:0 0:0 0:0 0:0  0:0 0:0 0:0 0:0 0:0 0:0  0:0 2:1 2:14 0:0 0:0 0:0  0:0 0:0",  true,  21,      6, NoTarget},
+        {"Blue bears off with the exact die",                      "0:0 0:0  0:0 0:0 0:0 0:0 0:0 1:15  0:0 0:0 0:0 0:0 0:0 0:0  0:0 0:0 0:0 0:0 0:0 0:0  0:0 0:0 0:0 2:15 0:0 0:0  0:0 0:0", true,  22,      3, BlueTray},
+        {"Blue bears off with a larger die",                       "0:0 0:0  0:0 0:0 0:0 0:0 0:0 1:15  0:0 0:0 0:0 0:0 0:0 0:0  0:0 0:0 0:0 0:0 0:0 0:0  0:0 0:0 0:0 2:15 0:0 0:0  0:0 0:0", true,  22,      5, BlueTray},
+        {"Blue may not bear off with a stone outside home",        "0:0 0:0  0:0 0:0 0:0 0:0 0:0 1:15  0:0 0:0 0:0 0:0 0:0 0:0  0:0 0:0 0:0 0:0 0:0 2:1  0:0 0:0 0:0 2:14 0:0 0:0  0:0 0:0", true,  22,      3, NoTarget},
+        {"Blue moves inside home with a stone outside",            "0:0 0:0  0:0 0:0 0:0 0:0 0:0 1:15  0:0 0:0 0:0 0:0 0:0 0:0  0:0 0:0 0:0 0:0 0:0 2:1  0:0 0:0 0:0 2:14 0:0 0:0  0:0 0:0", true,  22,      1, 23},
     };
+    // clang-format on
     for (const TCase& C : Cases) {
         SCOPED_TRACE(C.Name);
-        SetPosition(C.Position);
-        Game.BlueTurn = C.Color == BlueColor;
-        Game.CkAllHome();
-        EXPECT_EQ(Game.Destination(C.Color, C.From, C.Die), C.Expected);
+        TPosition Pos;
+        ::SetPoints(Pos, C.Points);
+        Pos.BlueTurn = C.Blue;
+        Pos.CkAllHome();
+        EXPECT_EQ(Pos.Destination(C.Blue ? BlueColor : RedColor, C.From, C.Die), C.Expected);
+    }
+}
+
+// The destinations of one stone under the dice, as a person's press asks them: only the side
+// to move, and its bar first.
+TEST_F(LegalityTest, DestinationsFromFollowTheSideToMoveAndTheBar) {
+    using TTargets = std::array<std::int16_t, 4>;
+    struct TCase {
+        const char* Name;
+        const char* Points;
+        const char* Dice;
+        std::int16_t From;
+        TTargets Expected;
+    };
+    constexpr std::int16_t N = NoTarget;
+    // clang-format off
+    const char* Open   = "0:0 0:0  2:14 0:0 0:0 0:0 0:0 0:0  0:0 0:0 0:0 2:1 0:0 0:0  1:15 0:0 0:0 0:0 0:0 0:0  0:0 0:0 0:0 0:0 0:0 0:0  0:0 0:0";
+    const char* OnBar  = "0:0 0:0  2:13 0:0 0:0 0:0 0:0 0:0  0:0 0:0 0:0 0:0 0:0 0:0  1:14 0:0 0:0 0:0 0:0 0:0  0:0 0:0 0:0 2:2 0:0 0:0  1:1 0:0";
+    const char* AllOff = "1:15 0:0  2:15 0:0 0:0 0:0 0:0 0:0  0:0 0:0 0:0 0:0 0:0 0:0  0:0 0:0 0:0 0:0 0:0 0:0  0:0 0:0 0:0 0:0 0:0 0:0  0:0 0:0";
+    // clang-format off
+    const TCase Cases[] = {
+        {"open points and a blot to hit",       Open,   "3:0 5:0 3:1 3:1", 13,      {10, 8, N, N}},
+        {"a used die gives none",               Open,   "3:1 5:0 3:1 3:1", 13,      {N, 8, N, N}},
+        {"a double gives four",                 Open,   "3:0 3:0 3:0 3:0", 13,      {10, 10, 10, 10}},
+        {"a stone of the other side",           Open,   "3:0 5:0 3:1 3:1", 10,      {N, N, N, N}},
+        {"an empty point",                      Open,   "3:0 5:0 3:1 3:1", 5,       {N, N, N, N}},
+        {"a tray is no source",                 AllOff, "3:0 5:0 3:1 3:1", RedTray, {N, N, N, N}},
+        {"a point while the bar holds a stone", OnBar,  "3:0 5:0 3:1 3:1", 13,      {N, N, N, N}},
+        {"the bar itself",                      OnBar,  "3:0 5:0 3:1 3:1", RedBar,  {N, 20, N, N}},
+    };
+    // clang-format on
+    // clang-format on
+    for (const TCase& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        TPosition Pos;
+        ::SetPoints(Pos, C.Points);
+        ::SetRolls(Pos, C.Dice);
+        Pos.CkAllHome();
+        const TDropTargets Targets = Pos.DestinationsFrom(C.From);
+        for (std::int16_t Slot = 1; Slot <= 4; ++Slot) {
+            const std::int16_t To = C.Expected[static_cast<std::size_t>(Slot - 1)];
+            EXPECT_EQ(Targets[Slot], (To == N ? TDropTarget{} : TDropTarget{To, Slot})) << Slot;
+        }
+    }
+}
+
+TEST_F(LegalityTest, LegalStepsBySourceThenSlot) {
+    struct TCase {
+        const char* Name;
+        const char* Points;
+        bool Blue;
+        std::vector<TPlanStep> Steps;
+    };
+    // clang-format off
+    const TCase Cases[] = {
+        {"Red, every source slot by slot; Blue holds 1", "0:0 0:0  2:15 0:0 0:0 0:0 0:0 1:13  0:0 0:0 0:0 0:0 0:0 0:0  1:2 0:0 0:0 0:0 0:0 0:0  0:0 0:0 0:0 0:0 0:0 0:0  0:0 0:0", false,
+         {{6, 1, 3}, {13, 1, 10}, {13, 2, 8}}},
+        {"Red on its bar enters and nothing else moves", "0:0 0:0  2:13 0:0 0:0 0:0 0:0 0:0  0:0 0:0 0:0 0:0 0:0 0:0  1:14 0:0 0:0 0:0 0:0 0:0  0:0 0:0 0:0 2:2 0:0 0:0  1:1 0:0", false,
+         {{RedBar, 2, 20}}},
+        {"Blue on its bar with both entries held", "0:0 2:1  0:0 0:0 1:2 0:0 1:13 0:0  0:0 0:0 0:0 0:0 0:0 2:14  0:0 0:0 0:0 0:0 0:0 0:0  0:0 0:0 0:0 0:0 0:0 0:0  0:0 0:0", true,
+         {}},
+    };
+    // clang-format on
+    for (const TCase& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        TPosition Pos;
+        ::SetPoints(Pos, C.Points);
+        ::SetRolls(Pos, "3:0 5:0 3:1 3:1");
+        Pos.BlueTurn = C.Blue;
+        Pos.CkAllHome();
+        EXPECT_EQ(Pos.LegalSteps(), C.Steps);
+        EXPECT_EQ(Pos.HasLegalStep(), !C.Steps.empty());
     }
 }
 
@@ -97,26 +166,16 @@ TEST_F(LegalityTest, MoveStoneMovesHitsAndUsesTheDie) {
         TPlanStep Move;
         std::initializer_list<TPlace> After;
     };
+    // clang-format off
     const TCase Cases[] = {
-        {"a plain move empties its source", {{10, RedColor, 1}}, {10, 2, 6}, {{6, RedColor, 1}}},
-        {"Red hits a Blue blot to Blue's bar",
-         {{10, RedColor, 2}, {6, BlueColor, 1}},
-         {10, 1, 6},
-         {{10, RedColor, 1}, {6, RedColor, 1}, {BlueBar, BlueColor, 1}}},
-        {"Blue hits a Red blot to Red's bar",
-         {{3, BlueColor, 1}, {8, RedColor, 1}, {RedBar, RedColor, 1}},
-         {3, 2, 8},
-         {{8, BlueColor, 1}, {RedBar, RedColor, 2}}},
-        {"onto its own stack",
-         {{10, RedColor, 1}, {6, RedColor, 3}},
-         {10, 1, 6},
-         {{6, RedColor, 4}}},
-        {"bearing off into the tray",
-         {{2, RedColor, 1}, {RedTray, RedColor, 4}},
-         {2, 1, RedTray},
-         {{RedTray, RedColor, 5}}},
-        {"entering from the bar", {{BlueBar, BlueColor, 1}}, {BlueBar, 1, 5}, {{5, BlueColor, 1}}},
+        {"a plain move empties its source",    {{10, RedColor, 1}},                                          {10, 2, 6},      {{6, RedColor, 1}}},
+        {"Red hits a Blue blot to Blue's bar", {{10, RedColor, 2}, {6, BlueColor, 1}},                       {10, 1, 6},      {{10, RedColor, 1}, {6, RedColor, 1}, {BlueBar, BlueColor, 1}}},
+        {"Blue hits a Red blot to Red's bar",  {{3, BlueColor, 1}, {8, RedColor, 1}, {RedBar, RedColor, 1}}, {3, 2, 8},       {{8, BlueColor, 1}, {RedBar, RedColor, 2}}},
+        {"onto its own stack",                 {{10, RedColor, 1}, {6, RedColor, 3}},                        {10, 1, 6},      {{6, RedColor, 4}}},
+        {"bearing off into the tray",          {{2, RedColor, 1}, {RedTray, RedColor, 4}},                   {2, 1, RedTray}, {{RedTray, RedColor, 5}}},
+        {"entering from the bar",              {{BlueBar, BlueColor, 1}},                                    {BlueBar, 1, 5}, {{5, BlueColor, 1}}},
     };
+    // clang-format on
     for (const TCase& C : Cases) {
         SCOPED_TRACE(C.Name);
         SetPosition(C.After);

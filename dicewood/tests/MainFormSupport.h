@@ -26,6 +26,8 @@ public:
     using TMainForm::TMainForm;
 
     std::vector<QString> Informations, Questions, Errors;
+    // What a screen reader would have been told, sentence by sentence.
+    std::vector<std::string> Told;
     std::vector<TWinnerTexts> Winners;
     // Answers to the quit question, in order; Cancel once they run out.
     std::deque<bool> Answers;
@@ -51,6 +53,7 @@ public:
     }
 
 protected:
+    void Announce(const QString& Text) override { Told.push_back(Text.toStdString()); }
     bool QuestionBox(const QString& Text) override {
         Questions.push_back(Text);
         Timer1RanDuringQuestion = Timer1().isActive();

@@ -5,6 +5,7 @@
 #include "BoardPainter.h"
 #include "BoardWidget.h"
 #include "HelpWindow.h"
+#include "StepCheck.h"
 #include "WinnerDialog.h"
 
 #include <QFileInfo>
@@ -473,19 +474,26 @@ TEST_F(TFormTest, ComputerTurnPlaysBackThroughTimer1) {
     Click("SpeedButton2");
     EXPECT_EQ(Dice.size(), 0u);
 
-    // The first tick marks the source in white, and nothing has moved yet. This runs after
-    // the window's own handler of the tick.
+    // The first tick comes from Timer1 itself; the rest are ticked by hand, as fast as the
+    // playback allows. The first tick marks the source in white, and nothing has moved yet.
     std::vector<int> BlinkSteps;
     std::vector<bool> Unmoved;
-    QObject::connect(&F.Timer1(), &QTimer::timeout, &F, [&] {
+    auto Note = [&] {
         BlinkSteps.push_back(G.BlinkStep);
         Unmoved.push_back(G.Points == Before);
-    });
-
+    };
+    QObject::connect(&F.Timer1(), &QTimer::timeout, &F, Note);
     QElapsedTimer Clock;
     Clock.start();
-    while (G.ComputerBusy && Clock.elapsed() < 10000)
-        QTest::qWait(20);
+    while (BlinkSteps.empty() && Clock.elapsed() < 10000)
+        QTest::qWait(5);
+    QObject::disconnect(&F.Timer1(), &QTimer::timeout, &F, nullptr);
+    ASSERT_EQ(BlinkSteps.size(), 1u) << "Timer1 ticks the playback";
+    for (int Ticks = 0; G.ComputerBusy && Ticks < 100; ++Ticks) {
+        ASSERT_TRUE(F.Timer1().isActive());
+        G.Timer1Timer();
+        Note();
+    }
     EXPECT_FALSE(G.ComputerBusy);
     EXPECT_EQ(Caption(), "Backgammon (Playing Computer) Red Stone's Turn");
     EXPECT_LT(G.Points[First.From].Count, Before[First.From].Count);
@@ -551,10 +559,10 @@ TEST_F(TFormTest, PersonMovesByDraggingThenTheComputerPlays) {
     Drag(13, 10);
     EXPECT_EQ(G.Points, During);
 
-    QElapsedTimer Clock;
-    Clock.start();
-    while (G.ComputerBusy && Clock.elapsed() < 10000)
-        QTest::qWait(20);
+    const TPlayedOut Played = PlayOutPlans(G, {});
+    EXPECT_FALSE(Played.Fault) << *Played.Fault;
+    EXPECT_FALSE(G.ComputerBusy);
+    EXPECT_FALSE(F.Timer1().isActive());
     EXPECT_EQ(Caption(), "Backgammon (Playing Computer) Red Stone's Turn");
     EXPECT_EQ(G.Points[1].Count, 1) << "6-5 runs a back stone";
 }

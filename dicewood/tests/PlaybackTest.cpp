@@ -3,6 +3,7 @@
 // playback does once a step or a plan is done.
 #include "ComputerSupport.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,7 @@ TEST_F(PlaybackTest, AStepBlinksSourceDestinationSourceThenMoves) {
     ASSERT_GE(Third.size(), 7U);
     EXPECT_EQ(TEvents(Third.begin(), Third.begin() + 6),
               (TEvents{"mark 10", "plain 13", "DrawDice", "timer off", "DrawBoard", "moves 5 "}));
+    EXPECT_EQ(Third[6], "DrawDice") << "the board shows the dice left before the next choice";
     EXPECT_FALSE(Game.Highlight);
     EXPECT_EQ(Game.Points[10], (TPointRec{B, 1}));
     EXPECT_EQ(Game.Points[13], (TPointRec{B, 1}));
@@ -77,11 +79,14 @@ TEST_F(PlaybackTest, PlansOfOneTwoAndFourStepsTakeThreeTicksAStep) {
         const TPlan Chosen = Game.Plan;
         int Ticks = 0;
         while (Game.Timer1Enabled) {
-            Game.Timer1Timer();
+            const TEvents Events = Tick();
             ++Ticks;
             if (Ticks % 3 == 0 && Game.PlanCount > 0) {
                 EXPECT_EQ(Game.Plan, Chosen) << "the plan is not chosen again between steps";
                 EXPECT_EQ(Game.PlanCount, Steps - Ticks / 3);
+                // The board drawn after the step shows the dice again before the next step.
+                const auto Board = std::find(Events.begin(), Events.end(), "DrawBoard");
+                EXPECT_NE(std::find(Board, Events.end(), "DrawDice"), Events.end());
             }
         }
         EXPECT_EQ(Ticks, 3 * Steps);

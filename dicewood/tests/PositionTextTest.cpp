@@ -41,7 +41,8 @@ TEST_F(PositionTextTest, CheckPointsFindsBrokenPositions) {
         TPlace Change;
     };
     // Each case changes one entry of the starting position.
-    const std::array<TCase, 6> Cases{{{"a missing stone", {1, BlueColor, 1}},
+    const std::array<TCase, 7> Cases{{{"a missing stone", {1, BlueColor, 1}},
+                                      {"an extra Red stone", {6, RedColor, 6}},
                                       {"count without colour", {2, NoColor, 1}},
                                       {"colour without count", {3, RedColor, 0}},
                                       {"Blue on Red's bar", {25, BlueColor, 0}},

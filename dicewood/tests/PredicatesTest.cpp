@@ -13,6 +13,7 @@ TEST_F(PredicatesTest, BlotsAndPoints) {
         std::int16_t P;
         bool BlueBlot, RedBlot, BluePoint, RedPoint;
     };
+    // clang-format off
     const std::array<TCase, 5> Cases{{{2, false, false, false, false},
                                       {3, true, false, false, false},
                                       {4, false, false, true, false},
@@ -45,6 +46,8 @@ TEST_F(PredicatesTest, LeaveDirectShotSkipsTheLandingPoint) {
     EXPECT_TRUE(Game.LeaveDirectShot(10, 0));
     EXPECT_FALSE(Game.LeaveDirectShot(10, 13)) << "the only shooter stands where the stone lands";
     EXPECT_FALSE(Game.LeaveDirectShot(11, 0)) << "three stones leave no blot";
+    SetPosition({{10, BlueColor, 2}, {17, RedColor, 1}});
+    EXPECT_FALSE(Game.LeaveDirectShot(10, 0)) << "Red on 17 is 7 away";
     SetPosition({{21, BlueColor, 2}, {25, RedColor, 1}});
     EXPECT_TRUE(Game.LeaveDirectShot(21, 25))
         << "X = 25 skips only 21 + 4; 21 + 5 and 21 + 6 still reach the bar";
@@ -57,16 +60,13 @@ TEST_F(PredicatesTest, RunGame) {
         bool Run;
     };
     const std::array<TCase, 5> Cases{{
-        {"Red behind every Blue stone", {{5, RedColor, 15}, {10, BlueColor, 15}}, true},
-        {"Red just below Blue's rearmost stone",
-         {{9, RedColor, 1}, {1, RedColor, 14}, {10, BlueColor, 15}},
-         true},
-        {"Red above Blue's rearmost stone",
-         {{12, RedColor, 1}, {1, RedColor, 14}, {10, BlueColor, 15}},
-         false},
-        {"Red on its bar", {{25, RedColor, 1}, {1, RedColor, 14}, {10, BlueColor, 15}}, false},
-        {"no Blue stone on the board", {{23, RedColor, 15}, {26, BlueColor, 15}}, true},
+        {"Red behind every Blue stone",          {{5, RedColor, 15}, {10, BlueColor, 15}},                    true},
+        {"Red just below Blue's rearmost stone", {{9, RedColor, 1}, {1, RedColor, 14}, {10, BlueColor, 15}},  true},
+        {"Red above Blue's rearmost stone",      {{12, RedColor, 1}, {1, RedColor, 14}, {10, BlueColor, 15}}, false},
+        {"Red on its bar",                       {{25, RedColor, 1}, {1, RedColor, 14}, {10, BlueColor, 15}}, false},
+        {"no Blue stone on the board",           {{23, RedColor, 15}, {26, BlueColor, 15}},                   true},
     }};
+    // clang-format on
     for (const TCase& C : Cases) {
         SetPosition(C.Position);
         EXPECT_EQ(Game.RunGame(), C.Run) << C.Name;

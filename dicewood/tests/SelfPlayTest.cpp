@@ -17,24 +17,23 @@ TEST_F(TComputerFixture, StepCheckTellsLegalFromIllegalSteps) {
         TPlanStep Step;
         bool Legal;
     };
+    // clang-format off
     const TCase Cases[] = {
-        {"a plain move", {{10, B, 1}}, {10, 1, 13}, true},
-        {"a hit", {{10, B, 1}, {13, R, 1}}, {10, 1, 13}, true},
-        {"onto a Red point", {{10, B, 1}, {13, R, 2}}, {10, 1, 13}, false},
-        {"from an empty point", {{11, B, 1}}, {10, 1, 13}, false},
-        {"from a Red point", {{10, R, 1}}, {10, 1, 13}, false},
-        {"not the die's distance", {{10, B, 1}}, {10, 1, 14}, false},
-        {"with a used die", {{10, B, 1}}, {10, 3, 13}, false},
-        {"with a stone on the bar", {{10, B, 1}, {BlueBar, B, 1}}, {10, 1, 13}, false},
-        {"entering from the bar", {{BlueBar, B, 1}}, {BlueBar, 1, 3}, true},
-        {"bearing off exactly", {{22, B, 1}}, {22, 1, BlueTray}, true},
-        {"bearing off from the rearmost with a larger die", {{23, B, 1}}, {23, 2, BlueTray}, true},
-        {"bearing off past a rearer stone", {{23, B, 1}, {19, B, 1}}, {23, 2, BlueTray}, false},
-        {"bearing off with a stone outside home",
-         {{22, B, 1}, {18, B, 1}},
-         {22, 1, BlueTray},
-         false},
+        {"a plain move",                                    {{10, B, 1}},                  {10, 1, 13},       true},
+        {"a hit",                                           {{10, B, 1}, {13, R, 1}},      {10, 1, 13},       true},
+        {"onto a Red point",                                {{10, B, 1}, {13, R, 2}},      {10, 1, 13},       false},
+        {"from an empty point",                             {{11, B, 1}},                  {10, 1, 13},       false},
+        {"from a Red point",                                {{10, R, 1}},                  {10, 1, 13},       false},
+        {"not the die's distance",                          {{10, B, 1}},                  {10, 1, 14},       false},
+        {"with a used die",                                 {{10, B, 1}},                  {10, 3, 13},       false},
+        {"with a stone on the bar",                         {{10, B, 1}, {BlueBar, B, 1}}, {10, 1, 13},       false},
+        {"entering from the bar",                           {{BlueBar, B, 1}},             {BlueBar, 1, 3},   true},
+        {"bearing off exactly",                             {{22, B, 1}},                  {22, 1, BlueTray}, true},
+        {"bearing off from the rearmost with a larger die", {{23, B, 1}},                  {23, 2, BlueTray}, true},
+        {"bearing off past a rearer stone",                 {{23, B, 1}, {19, B, 1}},      {23, 2, BlueTray}, false},
+        {"bearing off with a stone outside home",           {{22, B, 1}, {18, B, 1}},      {22, 1, BlueTray}, false},
     };
+    // clang-format on
     for (const TCase& C : Cases) {
         SCOPED_TRACE(C.What);
         SetPosition({});
@@ -82,6 +81,21 @@ TEST_F(TGameFixture, RedMoverKeepsTheBarRuleAndBearsOffByTheRules) {
     EXPECT_EQ(Moves[0].DieSlot, 1);
 }
 
+// The playback driven by hand checks the position after every step: here Red is a stone short
+// from the start, and the first step applied is where that is told.
+TEST_F(TComputerFixture, PlayOutPlansTellsWhenThePositionBreaks) {
+    SetPoints(
+        "0:0 0:0  0:0 0:0 0:0 0:0 0:0 0:0  0:0 0:0 0:0 2:1 0:0 0:0  1:14 0:0 0:0 0:0 0:0 0:0  "
+        "2:14 0:0 0:0 0:0 0:0 0:0  0:0 0:0");
+    SetDice(3, 5);
+    Game.Computer();
+    ASSERT_TRUE(Game.Timer1Enabled);
+    const TPlayedOut Played = PlayOutPlans(Game, {});
+    EXPECT_EQ(Played.Fault.value_or(""),
+              "the position broke during the turn: Red has 14 stones, not 15");
+    EXPECT_EQ(Played.Steps, 1);
+}
+
 // Red's moves go through the person's press, drag and drop; a move those handlers would not
 // play exactly as listed is reported, not played some other way.
 TEST_F(TGameFixture, RedMovesPlayThroughThePersonsHandlers) {
@@ -92,28 +106,15 @@ TEST_F(TGameFixture, RedMovesPlayThroughThePersonsHandlers) {
         TRedMove Move;
         const char* Fault; // nullptr: played
     };
+    // clang-format off
     const TCase Cases[] = {
-        {"a plain move", {{13, R, 15}, {1, B, 15}}, 4, 3, {13, 1, 9}, nullptr},
-        {"a hit", {{13, R, 15}, {9, B, 1}, {1, B, 14}}, 4, 3, {13, 1, 9}, nullptr},
-        {"onto a Blue point",
-         {{13, R, 15}, {9, B, 2}, {1, B, 13}},
-         4,
-         3,
-         {13, 1, 9},
-         "the destination did not accept the drop"},
-        {"past a stone on the bar",
-         {{RedBar, R, 1}, {13, R, 14}, {1, B, 15}},
-         4,
-         3,
-         {13, 1, 9},
-         "the press did not lift the stone"},
-        {"with a die other than the lowest that leads there",
-         {{13, R, 15}, {1, B, 15}},
-         4,
-         4,
-         {13, 2, 9},
-         "the drop used die slot 1, not 2"},
+        {"a plain move",                                      {{13, R, 15}, {1, B, 15}},                 4, 3, {13, 1, 9}, nullptr},
+        {"a hit",                                             {{13, R, 15}, {9, B, 1}, {1, B, 14}},      4, 3, {13, 1, 9}, nullptr},
+        {"onto a Blue point",                                 {{13, R, 15}, {9, B, 2}, {1, B, 13}},      4, 3, {13, 1, 9}, "the destination did not accept the drop"},
+        {"past a stone on the bar",                           {{RedBar, R, 1}, {13, R, 14}, {1, B, 15}}, 4, 3, {13, 1, 9}, "the press did not lift the stone"},
+        {"with a die other than the lowest that leads there", {{13, R, 15}, {1, B, 15}},                 4, 4, {13, 2, 9}, "the drop used die slot 1, not 2"},
     };
+    // clang-format on
     for (const TCase& C : Cases) {
         SCOPED_TRACE(C.What);
         Game.ComputerMode = false;

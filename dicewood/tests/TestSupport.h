@@ -12,8 +12,13 @@
 #include <deque>
 #include <initializer_list>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
+
+inline std::ostream& operator<<(std::ostream& Out, const TPlanStep& S) {
+    return Out << "{" << S.From << ", " << S.DieSlot << ", " << S.To << "}";
+}
 
 // A stone placement for building test positions.
 struct TPlace {
@@ -51,7 +56,7 @@ constexpr const char* StartPoints = "0:0 0:0 "                 // Red's tray, Bl
 
 // Sets the whole board from its text form (FormatPoints), which need not be a sound position.
 // A text that does not parse fails the test.
-inline void SetPoints(TGame& Game, std::string_view Text) {
+inline void SetPoints(TPosition& Game, std::string_view Text) {
     std::string Error;
     const std::optional<TPoints> Points = ParsePoints(Text, Error);
     ASSERT_TRUE(Points) << Error;
@@ -60,7 +65,7 @@ inline void SetPoints(TGame& Game, std::string_view Text) {
 
 // Sets the dice from their text form (FormatRolls) with a move left for each free slot, or with
 // none after a forfeit (MovesLeft 0). Dice that do not parse or that no roll leaves fail the test.
-inline void SetRolls(TGame& Game, std::string_view Text,
+inline void SetRolls(TPosition& Game, std::string_view Text,
                      std::optional<std::int16_t> MovesLeft = std::nullopt) {
     std::string Error;
     const std::optional<TRolls> Rolls = ParseRolls(Text, Error);

@@ -5,28 +5,20 @@
 #include "PositionText.h"
 #include "StepCheck.h"
 
+#include <cassert>
 #include <sstream>
 #include <utility>
 #include <vector>
 
 std::vector<TRedMove> RedMoves(const TGame& Game) {
+    assert(!Game.BlueTurn);
     std::vector<TRedMove> Moves;
-    const bool OnBar = Game.Points[RedBar].Count > 0;
-    for (std::int16_t From = 1; From <= 25; ++From) {
-        if (Game.Points[From].Color != RedColor || (OnBar && From != RedBar))
-            continue;
-        for (std::int16_t Slot = 1; Slot <= 4; ++Slot) {
-            if (Game.Rolls[Slot].Used)
-                continue;
-            const std::int16_t To = Game.Destination(RedColor, From, Game.Rolls[Slot].Value);
-            if (To == NoTarget)
-                continue;
-            bool Known = false;
-            for (const TRedMove& M : Moves)
-                Known = Known || (M.From == From && M.To == To);
-            if (!Known)
-                Moves.push_back({From, Slot, To});
-        }
+    for (const TPlanStep& Step : Game.LegalSteps()) {
+        bool Known = false;
+        for (const TRedMove& M : Moves)
+            Known = Known || (M.From == Step.From && M.To == Step.To);
+        if (!Known)
+            Moves.push_back({Step.From, Step.DieSlot, Step.To});
     }
     return Moves;
 }

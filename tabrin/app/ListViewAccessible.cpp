@@ -21,13 +21,6 @@
 
 namespace {
 
-void ReportToAssistiveTechnology(QAccessibleEvent* Event) {
-    if (QAccessible::isActive())
-        QAccessible::updateAccessibility(Event);
-}
-
-void (*EventSink)(QAccessibleEvent*) = ReportToAssistiveTechnology;
-
 // Children are numbered as in Qt's own tables: the column headers first, then the cells row by
 // row. -1 for a place beyond what a child number can hold.
 int ChildIndex(int Row, int Column, int Columns) {
@@ -244,7 +237,7 @@ private:
         SendRanges(Selected, QAccessible::SelectionAdd);
         if (Large) {
             QAccessibleEvent Event(m_View, QAccessible::SelectionWithin);
-            EventSink(&Event);
+            QAccessible::updateAccessibility(&Event);
         }
     }
 
@@ -254,7 +247,7 @@ private:
             return;
         QAccessibleEvent Event(m_View, Type);
         Event.setChild(Child);
-        EventSink(&Event);
+        QAccessible::updateAccessibility(&Event);
     }
 
     QPointer<CMyListView> m_View;
@@ -272,8 +265,15 @@ public:
     ~CListViewAccessible() override { DropChildren(); }
 
     QString text(QAccessible::Text Which) const override {
-        if (Which == QAccessible::Name && View()->accessibleName().isEmpty())
-            return QStringLiteral("Files");
+        // The order of the rows is part of the name, which a screen reader says as the focus
+        // comes back to the table from the sort menu.
+        if (Which == QAccessible::Name && View()->accessibleName().isEmpty()) {
+            const int Sorted = View()->SortedColumn();
+            if (Sorted < 0 || Sorted >= columnCount())
+                return QStringLiteral("Files");
+            return QStringLiteral("Files, sorted by %1")
+                .arg(View()->ListModel()->headerData(Sorted, Qt::Horizontal).toString());
+        }
         return QAccessibleWidget::text(Which);
     }
     QAccessible::State state() const override {
@@ -450,8 +450,4 @@ void InstallListViewAccessible() {
         return true;
     }();
     (void)Installed;
-}
-
-void SetListViewEventSink(void (*Sink)(QAccessibleEvent*)) {
-    EventSink = Sink ? Sink : ReportToAssistiveTechnology;
 }

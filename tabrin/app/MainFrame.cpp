@@ -8,8 +8,12 @@
 
 #include <QDir>
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QMenuBar>
 #include <QScreen>
+#include <QScrollBar>
+
+#include <algorithm>
 
 CMainFrame::CMainFrame(QWidget* Parent) : QMainWindow(Parent), m_View(new CMyListView(this)) {
     setCentralWidget(m_View);
@@ -114,6 +118,15 @@ void CMainFrame::SetRecentFiles(const QStringList& Files) {
         m_FileMenu->insertAction(m_RecentSeparator, Entry);
         m_RecentActions.push_back(Entry);
     }
+}
+
+void CMainFrame::FitColumns() {
+    // The view fills the window from side to side, its frame and scroll bar around the columns.
+    const int Needed = m_View->Header()->length() + 2 * m_View->frameWidth() +
+                       m_View->verticalScrollBar()->sizeHint().width();
+    const int Room = screen()->availableGeometry().width();
+    if (width() < Needed)
+        resize(std::min(Needed, Room), height());
 }
 
 void CMainFrame::UpdateFrameTitle(const QString& DocumentTitle) {

@@ -23,6 +23,9 @@ public:
     // Shows the files as numbered entries, or the grey "Recent File" item when there are none.
     // A long path is shortened in its middle, and then the entry's tool tip holds it whole.
     void SetRecentFiles(const QStringList& Files);
+    // Widens the window, as far as the screen allows, so that every column is in view: in a
+    // large font the columns are wider than the window's first width.
+    void FitColumns();
     // "<document> - Tabrin".
     void UpdateFrameTitle(const QString& DocumentTitle);
 

@@ -2,17 +2,22 @@
 #include "MyListView.h"
 
 #include "CellText.h"
+#include "ColumnWidths.h"
 #include "FileList.h"
 #include "FileSort.h"
 #include "ListViewAccessible.h"
 #include "ShownText.h"
-#include "StartThreads.h"
+#include "StartupTricks.h"
 #include "ToolTipText.h"
+#include "WorkThread.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QFontInfo>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
 #include <QScrollBar>
@@ -20,12 +25,14 @@
 #include <QTextLayout>
 #include <QTimer>
 #include <QToolTip>
+#include <QtMath>
 
 #include <algorithm>
+#include <cmath>
 #include <ctime>
-#include <future>
 #include <new>
-#include <thread>
+#include <optional>
+#include <ranges>
 
 namespace {
 
@@ -38,12 +45,74 @@ QString ToQString(const std::u16string& Text, std::size_t Units) {
                                 static_cast<qsizetype>(Units));
 }
 
-// The width of the first `Units` units of `Text`, shaped on their own: a cell measures only the
-// part of a long name that can fit.
-int PrefixWidth(const QFontMetrics& Metrics, const std::u16string& Text, std::size_t Units) {
-    std::u16string Store;
-    return Metrics.horizontalAdvance(ToQString(ShownText(Text, Store), Units));
+// A cell's text as it is measured and drawn. A cell is one line: a line break, a carriage return
+// or a tab is a space in it, as QPainter::drawText shows them on one line; a U+009C is shown as
+// the replacement character (ShownText).
+const std::u16string& CellLine(const std::u16string& Text, std::u16string& Store) {
+    const auto LineControl = [](char16_t Unit) {
+        return Unit == u'\n' || Unit == u'\r' || Unit == u'\t';
+    };
+    const std::u16string& Shown = ShownText(Text, Store);
+    if (std::none_of(Shown.begin(), Shown.end(), LineControl))
+        return Shown;
+    if (&Shown != &Store)
+        Store = Shown;
+    std::replace_if(Store.begin(), Store.end(), LineControl, u' ');
+    return Store;
 }
+
+// Lays out one line of a cell's text as it is drawn: Qt's text layout in the cell's font, the
+// glyphs of fallback fonts included, spaces at the end counted.
+class CCellLayout {
+public:
+    CCellLayout(const QFont& Font, Qt::LayoutDirection Direction) : m_Layout(QString(), Font) {
+        QTextOption Option;
+        Option.setFlags(QTextOption::IncludeTrailingSpaces);
+        Option.setTextDirection(Direction);
+        m_Layout.setTextOption(Option);
+        m_Layout.setCacheEnabled(true);
+    }
+    const QTextLine& Shape(const std::u16string& Text, std::size_t Units) {
+        if (m_Line.isValid() && m_Shaped.size() == Units && Text.compare(0, Units, m_Shaped) == 0)
+            return m_Line;
+        m_Shaped.assign(Text, 0, Units);
+        m_Layout.setText(ToQString(m_Shaped, Units));
+        m_Layout.beginLayout();
+        m_Line = m_Layout.createLine();
+        m_Line.setLineWidth(0x01000000); // one line, never wrapped
+        m_Line.setPosition(QPointF(0, 0));
+        m_Layout.endLayout();
+        return m_Line;
+    }
+
+private:
+    QTextLayout m_Layout;
+    QTextLine m_Line;
+    std::u16string m_Shaped;
+};
+
+// Measures the texts of cells the way they are drawn, in whole pixels: a text that reaches into
+// a pixel takes it, so a text fits its limit exactly when its drawn glyphs end within it. The
+// whole text is shaped into the layout that draws it, so a cell that fits is shaped once;
+// prefixes of a text that is being shortened are shaped on their own.
+class CCellMeasure {
+public:
+    CCellMeasure(const QFont& Font, Qt::LayoutDirection Direction)
+        : m_Whole(Font, Direction), m_Prefix(Font, Direction) {}
+    // The width of the first `Units` units of the cell text `Whole`.
+    int Width(const std::u16string& Whole, std::size_t Units) {
+        std::u16string Store;
+        const std::u16string& Text = CellLine(Whole, Store);
+        CCellLayout& Layout = Units == Text.size() ? m_Whole : m_Prefix;
+        return static_cast<int>(std::ceil(Layout.Shape(Text, Units).naturalTextWidth()));
+    }
+    // The line that draws `Text` whole (a cell line already).
+    const QTextLine& Line(const std::u16string& Text) { return m_Whole.Shape(Text, Text.size()); }
+
+private:
+    CCellLayout m_Whole;
+    CCellLayout m_Prefix;
+};
 
 std::u16string DisplayText(const FileItem& Item, int Column) {
     if (Column == 0)
@@ -54,7 +123,8 @@ std::u16string DisplayText(const FileItem& Item, int Column) {
 
 // The column headings. A section is as tall as its heading in the header's own font, the font it
 // is drawn in: QHeaderView measures it in bold to make room for highlighted sections, which this
-// header never shows, and loading the bold font costs the first frame most of a millisecond.
+// header never shows, and loading the bold font costs the first frame most of a millisecond. The
+// start-up trick "heading-size".
 class CHeadingsHeader : public QHeaderView {
 public:
     using QHeaderView::QHeaderView;
@@ -76,14 +146,8 @@ protected:
 class CQtRowSurface : public RowSurface {
 public:
     CQtRowSurface(QPainter& Painter, const QPalette& Palette)
-        : m_Painter(Painter), m_Palette(Palette), m_Metrics(Painter.font()),
-          m_Layout(QString(), Painter.font()) {
-        QTextOption Option;
-        Option.setFlags(QTextOption::IncludeTrailingSpaces);
-        Option.setTextDirection(Painter.layoutDirection());
-        m_Layout.setTextOption(Option);
-        m_Layout.setCacheEnabled(true);
-    }
+        : m_Painter(Painter), m_Palette(Palette),
+          m_Measure(Painter.font(), Painter.layoutDirection()) {}
 
     ColorRef GetSysColor(SysColor Which) override {
         switch (Which) {
@@ -124,37 +188,21 @@ public:
         m_Painter.setPen(QColor::fromRgb(Color));
         return Previous;
     }
-    // The whole text is shaped into the layout that draws it, so a cell that fits is shaped
-    // once; prefixes of a text that is being shortened are measured on their own.
     int TextWidth(const std::u16string& Whole, std::size_t Units) override {
-        std::u16string Store;
-        const std::u16string& Text = ShownText(Whole, Store);
-        if (Units != Text.size() || !Plain(Text))
-            return PrefixWidth(m_Metrics, Text, Units);
-        Shape(Text);
-        return qRound(m_Line.naturalTextWidth());
+        return m_Measure.Width(Whole, Units);
     }
     void DrawText(const std::u16string& Whole, const CellRect& Rect, CellAlign Align) override {
         std::u16string Store;
-        const std::u16string& Text = ShownText(Whole, Store);
+        const std::u16string& Text = CellLine(Whole, Store);
         if (Text.empty())
             return;
-        if (!Plain(Text)) {
-            int Flags = Qt::TextSingleLine | Qt::AlignVCenter;
-            Flags |= Align == CellAlign::Left    ? Qt::AlignLeft
-                     : Align == CellAlign::Right ? Qt::AlignRight
-                                                 : Qt::AlignHCenter;
-            m_Painter.drawText(ToQRect(Rect), Flags, ToQString(Text, Text.size()));
-            return;
-        }
-        if (m_Shaped != Text)
-            Shape(Text);
+        const QTextLine& Line = m_Measure.Line(Text);
         // Placed as QPainter::drawText places one line: centred vertically, aligned by its
         // advance, clipped to the rectangle only when it does not fit.
         const QRectF R(ToQRect(Rect));
-        const qreal Height = m_Line.height();
-        const qreal Width = m_Line.naturalTextWidth();
-        const qreal Advance = m_Line.horizontalAdvance();
+        const qreal Height = Line.height();
+        const qreal Width = Line.naturalTextWidth();
+        const qreal Advance = Line.horizontalAdvance();
         const qreal Top = (R.height() - Height) / 2;
         const qreal Left = Align == CellAlign::Left    ? 0
                            : Align == CellAlign::Right ? R.width() - Width
@@ -167,33 +215,15 @@ public:
         const qreal LineLeft = Align == CellAlign::Left    ? 0
                                : Align == CellAlign::Right ? R.width() - Advance
                                                            : (R.width() - Advance) / 2;
-        m_Line.draw(&m_Painter, QPointF(R.x() + LineLeft, R.y() + Top));
+        Line.draw(&m_Painter, QPointF(R.x() + LineLeft, R.y() + Top));
         if (Clip)
             m_Painter.restore();
     }
 
 private:
-    // Texts that QPainter::drawText would rewrite first (line breaks, tabs) are left to it.
-    static bool Plain(const std::u16string& Text) {
-        return std::none_of(Text.begin(), Text.end(), [](char16_t Unit) { return Unit < 0x20; });
-    }
-    void Shape(const std::u16string& Text) {
-        m_Shaped = Text;
-        m_Layout.setText(QString(reinterpret_cast<const QChar*>(Text.data()),
-                                 static_cast<qsizetype>(Text.size())));
-        m_Layout.beginLayout();
-        m_Line = m_Layout.createLine();
-        m_Line.setLineWidth(0x01000000); // one line, never wrapped
-        m_Line.setPosition(QPointF(0, 0));
-        m_Layout.endLayout();
-    }
-
     QPainter& m_Painter;
     const QPalette& m_Palette;
-    QFontMetrics m_Metrics;
-    QTextLayout m_Layout;
-    QTextLine m_Line;
-    std::u16string m_Shaped;
+    CCellMeasure m_Measure;
     ColorRef m_Fill = 0xFFFFFFu;
 };
 
@@ -201,7 +231,8 @@ private:
 
 CMyListView::CMyListView(QWidget* Parent)
     : QAbstractItemView(Parent), m_Model(new CFileListModel(this)),
-      m_Header(new CHeadingsHeader(Qt::Horizontal, this)) {
+      m_Header(startup::TrickOn("heading-size") ? new CHeadingsHeader(Qt::Horizontal, this)
+                                                : new QHeaderView(Qt::Horizontal, this)) {
     InstallListViewAccessible();
     setModel(m_Model);
     setSelectionMode(ExtendedSelection);
@@ -236,22 +267,25 @@ CMyListView::CMyListView(QWidget* Parent)
 
 void CMyListView::OnInitialUpdate() {
     if (m_Model->columnCount() == 0) {
-        struct ColumnDef {
-            const char* Heading;
-            int Format;
-            int Width;
-        };
-        static constexpr ColumnDef Defs[] = {{"File Name", 0, 192},
-                                             {"Size", 1, 128},
-                                             {"Created", 2, 128},
-                                             {"Last Modified", 2, 128}};
-        for (int C = 0; C < 4; ++C) {
-            m_Model->InsertColumn(C, QString::fromLatin1(Defs[C].Heading), Defs[C].Format);
-            m_Header->resizeSection(C, Defs[C].Width);
-        }
+        static constexpr std::pair<const char*, int> Defs[] = {
+            {"File Name", 0}, {"Size", 1}, {"Created", 2}, {"Last Modified", 2}};
+        for (int C = 0; C < 4; ++C)
+            m_Model->InsertColumn(C, QString::fromLatin1(Defs[C].first), Defs[C].second);
+        SetInitialWidths();
     }
     FillFileList();
     viewport()->update();
+}
+
+void CMyListView::SetInitialWidths() {
+    const QFontMetricsF Metrics(font());
+    const ColumnTextWidths Widest = WidestColumnTexts([&Metrics](std::string_view Text) {
+        return qCeil(Metrics.horizontalAdvance(
+            QString::fromLatin1(Text.data(), static_cast<qsizetype>(Text.size()))));
+    });
+    m_InitialWidths = InitialColumnWidths(QFontInfo(font()).pixelSize(), Widest);
+    for (int C = 0; C < 4; ++C)
+        m_Header->resizeSection(C, m_InitialWidths[static_cast<std::size_t>(C)]);
 }
 
 namespace {
@@ -265,8 +299,8 @@ struct CListing {
 };
 struct CEarlyListing {
     std::string Directory;
-    std::future<CListing> Listed;
-    std::jthread Worker;
+    CListing Listed;
+    std::optional<startup::WorkThread> Worker;
 };
 CEarlyListing& EarlyListing() {
     static CEarlyListing Listing;
@@ -284,36 +318,38 @@ CListing ListDirectory(const std::string& Directory) {
 } // namespace
 
 void CMyListView::StartEarlyListing() {
+    if (!startup::TrickOn("early-listing"))
+        return;
     CEarlyListing& Early = EarlyListing();
+    Early.Worker.reset();
     Early.Directory = ListedDirectory();
-    std::packaged_task<CListing()> Task([Directory = Early.Directory] {
-        CListing Listing = ListDirectory(Directory);
+    Early.Worker.emplace([&Early] {
+        Early.Listed = ListDirectory(Early.Directory);
         try {
-            Listing.NameKeys = NamePrefixKeys(Listing.Rows.Items());
+            Early.Listed.NameKeys = NamePrefixKeys(Early.Listed.Rows.Items());
         } catch (const std::bad_alloc&) {
             // the model works them out
         }
         tzset(); // the time zone the first painted rows need, read here rather than then
-        return Listing;
     });
-    Early.Listed = Task.get_future();
-    Early.Worker = std::jthread(std::move(Task));
-    KeepOffThisCpu(Early.Worker);
 }
 
 void CMyListView::FillFileList() {
     const std::string Directory = ListedDirectory();
     CEarlyListing& Early = EarlyListing();
     CListing Listing;
-    if (Early.Listed.valid()) {
+    if (Early.Worker) {
         // Taken once, and only for the directory it lists.
-        Listing = Early.Listed.get();
+        Early.Worker.reset();
+        Listing = std::move(Early.Listed);
+        Early.Listed = {};
         if (Early.Directory != Directory)
             Listing = ListDirectory(Directory);
     } else {
         Listing = ListDirectory(Directory);
     }
     m_Model->SetRows(std::move(Listing.Rows), std::move(Listing.NameKeys));
+    m_SortedColumn = -1; // the rows come in the listing's order
     verticalScrollBar()->setValue(0);
     if (!Listing.Problem.empty()) // told once the window is up
         QTimer::singleShot(0, this, [this, Text = QString::fromStdString(Listing.Problem)] {
@@ -325,6 +361,7 @@ void CMyListView::FillFileList() {
 }
 
 void CMyListView::OnColumnClick(int Column) {
+    m_SortedColumn = Column;
     // The selection follows its files through the sort. It is noted by record and put back as
     // runs of rows: left to the selection model, every selected row would be tracked through
     // the change one by one.
@@ -612,10 +649,10 @@ bool CMyListView::viewportEvent(QEvent* Event) {
         const QModelIndex Index = indexAt(Help->pos());
         if (Index.isValid()) {
             const std::u16string Text = DisplayText(m_Model->Item(Index.row()), Index.column());
-            const QFontMetrics Metrics(font());
-            const ShortenedText How = ShortenCellText(
-                Text, m_Header->sectionSize(Index.column()),
-                [&](std::size_t Units) { return PrefixWidth(Metrics, Text, Units); });
+            CCellMeasure Measure(font(), layoutDirection());
+            const ShortenedText How =
+                ShortenCellText(Text, m_Header->sectionSize(Index.column()),
+                                [&](std::size_t Units) { return Measure.Width(Text, Units); });
             if (How.Cut) {
                 const QString Whole(reinterpret_cast<const QChar*>(Text.data()),
                                     static_cast<qsizetype>(Text.size()));
@@ -640,11 +677,43 @@ void CMyListView::keyPressEvent(QKeyEvent* Event) {
         Event->ignore();
         return;
     }
+    // The menu key comes as a context menu event from the window system; Shift+F10, its other
+    // key on the desktop, is ours to turn into one.
+    if (Event->key() == Qt::Key_F10 && Event->modifiers() == Qt::ShiftModifier) {
+        QContextMenuEvent Menu(QContextMenuEvent::Keyboard, QPoint(), QPoint());
+        contextMenuEvent(&Menu);
+        return;
+    }
     QAbstractItemView::keyPressEvent(Event);
 }
 
+void CMyListView::contextMenuEvent(QContextMenuEvent* Event) {
+    // The sorts of the headings, for the keyboard: the menu key or Shift+F10. The mouse sorts by
+    // a click on a heading, as before, and a right click does nothing.
+    if (Event->reason() != QContextMenuEvent::Keyboard || m_Model->columnCount() == 0) {
+        Event->ignore();
+        return;
+    }
+    QMenu Menu(this);
+    static const char* const Items[] = {"Sort by &File Name", "Sort by &Size", "Sort by &Created",
+                                        "Sort by &Last Modified"};
+    for (int C = 0; C < m_Model->columnCount(); ++C)
+        connect(Menu.addAction(QString::fromLatin1(Items[C])), &QAction::triggered, this,
+                [this, C] { OnColumnClick(C); });
+    const QModelIndex Current = currentIndex();
+    const QPoint At = Current.isValid() ? CellRectOf(Current).bottomLeft() : QPoint(0, 0);
+    Menu.exec(viewport()->mapToGlobal(At));
+}
+
 void CMyListView::changeEvent(QEvent* Event) {
-    if (Event->type() == QEvent::FontChange)
+    if (Event->type() == QEvent::FontChange) {
+        // Columns nobody has resized follow the font.
+        if (m_Model->columnCount() == 4 &&
+            std::ranges::all_of(std::views::iota(0, 4), [this](int C) {
+                return m_Header->sectionSize(C) == m_InitialWidths[static_cast<std::size_t>(C)];
+            }))
+            SetInitialWidths();
         updateGeometries();
+    }
     QAbstractItemView::changeEvent(Event);
 }

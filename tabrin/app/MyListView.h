@@ -7,6 +7,8 @@
 #include <QAbstractItemView>
 #include <QElapsedTimer>
 
+#include <array>
+
 class QHeaderView;
 
 // The one view of the program: a report-style list of the files of one directory. Every row is
@@ -18,13 +20,16 @@ public:
     explicit CMyListView(QWidget* Parent = nullptr);
 
     // Starts listing the directory on a thread, before the window exists; the first
-    // FillFileList takes the rows. The program's start calls it before anything else.
+    // FillFileList takes the rows. The program's start calls it before anything else. The
+    // start-up trick "early-listing"; where no thread can be had, the directory is read here.
     static void StartEarlyListing();
 
     // Adds the four columns the first time; lists the directory again every time.
     void OnInitialUpdate();
     void FillFileList();
     void OnColumnClick(int Column);
+    // The column of the last sort, told to assistive technology; -1 before the first.
+    int SortedColumn() const { return m_SortedColumn; }
 
     CFileListModel* ListModel() const { return m_Model; }
     QHeaderView* Header() const { return m_Header; }
@@ -54,15 +59,20 @@ protected:
     void paintEvent(QPaintEvent* Event) override;
     bool viewportEvent(QEvent* Event) override;
     void keyPressEvent(QKeyEvent* Event) override;
+    void contextMenuEvent(QContextMenuEvent* Event) override;
     void changeEvent(QEvent* Event) override;
 
 private:
+    // Sizes the columns for the font in use (see InitialColumnWidths).
+    void SetInitialWidths();
     int RowAt(int Y) const;
     int VisibleRows() const;
     int TotalWidth() const;
 
     CFileListModel* m_Model;
     QHeaderView* m_Header;
+    std::array<int, 4> m_InitialWidths{};
+    int m_SortedColumn = -1;
     QString m_SearchText;
     QElapsedTimer m_SearchTime;
 };

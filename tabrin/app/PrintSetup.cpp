@@ -29,6 +29,6 @@ private:
 
 } // namespace
 
-extern "C" Q_DECL_EXPORT CPrintSetup* TabrinMakePrintSetup() {
-    return new CDialogPrintSetup;
+std::unique_ptr<CPrintSetup> MakePrintSetup() {
+    return std::make_unique<CDialogPrintSetup>();
 }

@@ -1,17 +1,16 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <memory>
+
 class QWidget;
 
-// Print Setup lives in a module of its own, tabrin-print, that the program loads the first time
-// the command is used: linked into the program, the print support library would be loaded, and
-// paid for, at every start.
+// The printer setup of the File menu. The printer chosen is kept for the next time.
 class CPrintSetup {
 public:
     virtual ~CPrintSetup() = default;
-    // Shows the printer dialog as the setup; the printer chosen is kept for the next time.
+    // Shows the printer dialog as the setup.
     virtual void Run(QWidget* Parent) = 0;
 };
 
-// The module's entry point, found by this name.
-extern "C" CPrintSetup* TabrinMakePrintSetup();
+std::unique_ptr<CPrintSetup> MakePrintSetup();

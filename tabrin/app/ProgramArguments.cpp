@@ -1,11 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "ProgramArguments.h"
 
-#include "Version.h"
-
-#include <QCommandLineParser>
-#include <QStringList>
-
 #include <cassert>
 #include <string_view>
 
@@ -32,62 +27,30 @@ std::vector<std::string> PositionalBytes(int Argc, const char* const* Argv) {
 } // namespace
 
 CProgramArguments ParseProgramArguments(int Argc, const char* const* Argv) {
-    // The usual start, from a menu or a launcher, has nothing to parse.
-    if (Argc <= 1) {
-        CProgramArguments Result;
-        Result.Command = ParseCommandLine({}).value();
-        return Result;
-    }
-    QStringList Arguments;
-    for (int I = 0; I < Argc; ++I)
-        Arguments << QString::fromLocal8Bit(Argv[I]);
-
-    QCommandLineParser Parser;
+    startup::CommandLineOptions Options(
+        "tabrin",
+        QStringLiteral("Lists the files of the directory named by $WINDIR (else /etc) with "
+                       "their sizes and times."),
+        "[options] [FILE [PRINTER DRIVER PORT]]");
+    QCommandLineParser& Parser = Options.Parser();
     // "-pt" is one switch, not -p and -t; after the file name every argument is a file name,
     // printer, driver or port, even one that begins with "-".
-    Parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     Parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
-    Parser.setApplicationDescription(
-        QStringLiteral("Lists the files of the directory named by $WINDIR (else /etc) with "
-                       "their sizes and times."));
     const QCommandLineOption Print(QStringLiteral("p"),
                                    QStringLiteral("Open FILE for printing with the window hidden, "
                                                   "and end (nothing is printed)."));
     const QCommandLineOption PrintTo(
         QStringLiteral("pt"),
         QStringLiteral("The same, for the PRINTER, DRIVER and PORT after FILE."));
-    const QCommandLineOption Help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Show this help and exit."));
-    const QCommandLineOption Version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Show the version and exit."));
-    Parser.addOptions({Print, PrintTo, Help, Version});
+    Parser.addOptions({Print, PrintTo});
     Parser.addPositionalArgument(
         QStringLiteral("FILE"),
         QStringLiteral("The document to open; with -pt, PRINTER DRIVER PORT follow it."));
 
     CProgramArguments Result;
-    const auto Refuse = [&Result](const QString& Reason) {
-        Result.ExitStatus = 2;
-        Result.Err =
-            "tabrin: " + Reason.toStdString() + "\nTry 'tabrin --help' for more information.\n";
-    };
-    if (!Parser.parse(Arguments)) {
-        Refuse(Parser.errorText());
+    const auto Refuse = [&](const QString& Reason) { Options.Refuse(Result, Reason); };
+    if (!Options.Parse(Argc, Argv, Result))
         return Result;
-    }
-    if (Parser.isSet(Help)) {
-        // Qt's first line names the program by its path, or by a placeholder while no
-        // application object exists: the command's own name is clearer.
-        Result.ExitStatus = 0;
-        Result.Out = "Usage: tabrin [options] [FILE [PRINTER DRIVER PORT]]\n" +
-                     Parser.helpText().section(QLatin1Char('\n'), 1).toStdString();
-        return Result;
-    }
-    if (Parser.isSet(Version)) {
-        Result.ExitStatus = 0;
-        Result.Out = std::string("tabrin ") + ProgramVersion + "\n";
-        return Result;
-    }
 
     std::vector<std::string> Words = PositionalBytes(Argc, Argv);
     assert(Words.size() == static_cast<std::size_t>(Parser.positionalArguments().size()));

@@ -2,16 +2,14 @@
 #pragma once
 
 #include "CommandLine.h"
+#include "CommandLineOptions.h"
 
 #include <string>
 
 // What the command line asks for before the window opens: a shell command (ExitStatus -1), the
 // help or the version (printed on standard output, status 0), or a usage error (printed on
 // standard error, status 2).
-struct CProgramArguments {
-    int ExitStatus = -1;
-    std::string Out;
-    std::string Err;
+struct CProgramArguments : startup::CommandLineAnswer {
     ShellCommand Command;
 };
 

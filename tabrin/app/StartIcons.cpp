@@ -2,6 +2,7 @@
 #include "StartIcons.h"
 
 #include "FrameIconPixels.h"
+#include "StartupTricks.h"
 
 #include <QIconEngine>
 #include <QImage>
@@ -73,6 +74,8 @@ QIcon CLazyIconStyle::standardIcon(StandardPixmap Which, const QStyleOption* Opt
 }
 
 QIcon FrameIcon() {
+    if (!startup::TrickOn("frame-icon-pixels"))
+        return QIcon(QStringLiteral(":/tabrin/tabrin.png"));
     const QImage Picture(reinterpret_cast<const uchar*>(FrameIconPixels), FrameIconWidth,
                          FrameIconHeight, QImage::Format_ARGB32_Premultiplied);
     return QIcon(QPixmap::fromImage(Picture));

@@ -13,12 +13,10 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QLibrary>
 #include <QMessageBox>
 #include <QStandardPaths>
 
 #include <algorithm>
-#include <cstdio>
 
 #include <sys/stat.h>
 
@@ -51,9 +49,8 @@ public:
     }
     void PrintSetup(QWidget* Parent) override {
         if (!m_PrintSetup)
-            m_PrintSetup = LoadPrintSetup(QCoreApplication::applicationDirPath());
-        if (m_PrintSetup)
-            m_PrintSetup->Run(Parent);
+            m_PrintSetup = MakePrintSetup();
+        m_PrintSetup->Run(Parent);
     }
 
 private:
@@ -67,29 +64,19 @@ QString Why(const QByteArray& Path, const QString& Reason) {
 
 } // namespace
 
-std::unique_ptr<CPrintSetup> LoadPrintSetup(const QString& ProgramFolder) {
-    // Beside the program in the build tree; in a folder of the library directory once installed.
-    QString Problem;
-    for (const QString& Folder :
-         {ProgramFolder, ProgramFolder + QStringLiteral("/" TABRIN_MODULE_DIR)}) {
-        QLibrary Module(Folder + QStringLiteral("/tabrin-print.so"));
-        Module.setLoadHints(QLibrary::PreventUnloadHint);
-        if (const auto Make =
-                reinterpret_cast<CPrintSetup* (*)()>(Module.resolve("TabrinMakePrintSetup")))
-            return std::unique_ptr<CPrintSetup>(Make());
-        Problem = Module.errorString();
-    }
-    std::fprintf(stderr, "tabrin: %s; Print Setup is not available\n",
-                 Problem.toLocal8Bit().constData());
-    return nullptr;
-}
-
 std::unique_ptr<CShellPrompts> MakeDialogPrompts() {
     return std::make_unique<CDialogPrompts>();
 }
 
 CTabrinApp::CTabrinApp(QString SettingsPath, std::unique_ptr<CShellPrompts> Prompts)
-    : m_Prompts(std::move(Prompts)), m_RecentFiles(std::move(SettingsPath), RecentFileCount) {}
+    : m_Prompts(std::move(Prompts)), m_RecentFiles(std::move(SettingsPath), RecentFileCount) {
+    // Qt looks for plugins in the program's own folder too, which anyone may write to when the
+    // program lies in a shared folder; they come from Qt's installation only. (Its qt.conf is
+    // built into the program, so none beside it is read either.)
+    const QString ProgramFolder = QCoreApplication::applicationDirPath();
+    QCoreApplication::removeLibraryPath(ProgramFolder);
+    QCoreApplication::removeLibraryPath(QDir(ProgramFolder).canonicalPath());
+}
 
 CTabrinApp::~CTabrinApp() = default;
 
@@ -115,6 +102,7 @@ int CTabrinApp::InitInstance(const ShellCommand& Command) {
         // The document is opened with the window hidden; it has nothing to print.
         return OpenDocumentFile(QByteArray::fromStdString(Command.file)) ? 0 : 1;
     }
+    m_Frame->FitColumns();
     m_Frame->show();
     return -1;
 }

@@ -34,10 +34,6 @@ public:
 // The standard Qt dialogs and message boxes.
 std::unique_ptr<CShellPrompts> MakeDialogPrompts();
 
-// Loads the Print Setup module of the program in `ProgramFolder` and makes a setup from it; null,
-// with a message on the standard error, when the module cannot be loaded. It stays loaded.
-std::unique_ptr<CPrintSetup> LoadPrintSetup(const QString& ProgramFolder);
-
 // The application: one document, one frame with its view, the recent-file list and the
 // commands of the shell.
 class CTabrinApp : public QObject {

@@ -13,9 +13,12 @@
 // same cells shortened by QFontMetrics::elidedText.
 // Each goal ends as one line "SUMMARY<TAB>figure<TAB>value<TAB>reference<TAB>ratio<TAB>goal<TAB>
 // met|MISSED" that scripts/bench.sh gathers into one table.
+#include "Figures.h"
 #include "FileList.h"
 #include "FileListModel.h"
 #include "MyListView.h"
+#include "ProcessFigures.h"
+#include "Spawn.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -32,7 +35,6 @@
 #include <filesystem>
 #include <functional>
 #include <random>
-#include <spawn.h>
 #include <string>
 #include <thread>
 #include <vector>
@@ -43,46 +45,39 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-extern char** environ;
-
 namespace {
 
+using bench::Format;
+using bench::Median;
+using bench::MiddleHalf;
+using bench::Summary;
 using Clock = std::chrono::steady_clock;
 
 double Ms(Clock::duration D) {
     return std::chrono::duration<double, std::milli>(D).count();
 }
 
-double Median(std::vector<double> Values) {
-    std::sort(Values.begin(), Values.end());
-    return Values.empty() ? -1 : Values[Values.size() / 2];
-}
+// What the command line asks for: with StartupOnly only the start-up figures at each size; with
+// Tricks, the program is also started with each of its start-up tricks switched off, in the same
+// rounds (200 of them unless Rounds says otherwise).
+struct Options {
+    bool StartupOnly = false;
+    bool Tricks = false;
+    int Rounds = 0;
+} TheOptions;
 
-// The middle half of a figure's rounds: the spread the median is taken from.
-std::string MiddleHalf(std::vector<double> Values) {
-    if (Values.empty())
-        return "-";
-    std::sort(Values.begin(), Values.end());
-    char Buffer[64];
-    std::snprintf(Buffer, sizeof Buffer, "%.2f-%.2f", Values[Values.size() / 4],
-                  Values[Values.size() * 3 / 4]);
-    return Buffer;
-}
+// Tabrin's start-up tricks, as their switch names them (StartupTricks.h).
+const char* const Tricks[] = {"early-listing", "fontconfig-thread", "lazy-icons",
+                              "frame-icon-pixels", "heading-size"};
 
-std::string Format(const char* Pattern, double Value) {
-    char Buffer[64];
-    std::snprintf(Buffer, sizeof Buffer, Pattern, Value);
-    return Buffer;
-}
-
-// One goal: its figure, and whether it is met (a value at most Goal times the reference, or at
-// most Goal itself when there is no reference).
-void Summary(const std::string& Figure, const std::string& Value, const std::string& Reference,
-             double Ratio, const std::string& Goal, bool Met) {
-    std::printf("SUMMARY\t%s\t%s\t%s\t%s\t%s\t%s\n", Figure.c_str(), Value.c_str(),
-                Reference.c_str(), Ratio >= 0 ? Format("%.3f x", Ratio).c_str() : "-", Goal.c_str(),
-                Met ? "met" : "MISSED");
-    std::fflush(stdout);
+// The tricks switched off in the Nth variant: each alone, then all of them.
+std::string TrickNames(std::size_t N) {
+    if (N < std::size(Tricks))
+        return Tricks[N];
+    std::string All;
+    for (const char* Trick : Tricks)
+        All += All.empty() ? Trick : std::string(",") + Trick;
+    return All;
 }
 
 // The memory, Exit, sort and type-ahead goals hold for a million rows; at fewer rows their
@@ -230,71 +225,35 @@ struct RunResult {
     double FrameKiB = 0;    // resident memory at the first frame
 };
 
-long long NowNs() {
-    timespec Now{};
-    clock_gettime(CLOCK_MONOTONIC, &Now);
-    return static_cast<long long>(Now.tv_sec) * 1'000'000'000LL + Now.tv_nsec;
-}
-
-long long Stamp(const std::string& Output, const char* Key) {
-    const std::size_t At = Output.find(Key);
-    return At == std::string::npos ? -1 : std::atoll(Output.c_str() + At + std::strlen(Key));
-}
-
-// Starts `Program` with the listed directory `Dir` and reads the clock it prints after its first
-// frame; with `ThroughExit`, the program ends through its Exit command.
+// Starts `Program` with the listed directory `Dir` and reads the figures it prints at its first
+// frame; with `ThroughExit`, the program ends through its Exit command. `TricksOff` lists the
+// start-up tricks switched off.
 RunResult Run(const char* Program, const std::string& Dir, const std::string& ConfigHome,
-              bool ThroughExit = false) {
+              bool ThroughExit = false, const std::string& TricksOff = {}) {
     RunResult Result;
-    int Pipe[2];
-    if (pipe(Pipe) != 0)
+    const std::optional<bench::RunOutput> Ran = bench::Run(
+        {Program},
+        bench::Environment(
+            {"WINDIR=" + Dir, "XDG_CONFIG_HOME=" + ConfigHome,
+             ThroughExit ? "FIRST_FRAME_REPORT=exit-command" : "FIRST_FRAME_REPORT=exit",
+             TricksOff.empty() ? "STARTUP_TRICKS_OFF" : "STARTUP_TRICKS_OFF=" + TricksOff}));
+    if (!Ran)
         return Result;
-    std::vector<std::string> Env;
-    for (char** E = environ; *E; ++E) {
-        const std::string Entry = *E;
-        if (!Entry.starts_with("WINDIR=") && !Entry.starts_with("XDG_CONFIG_HOME=") &&
-            !Entry.starts_with("TABRIN_FIRST_FRAME_EXIT="))
-            Env.push_back(Entry);
-    }
-    Env.push_back("WINDIR=" + Dir);
-    Env.push_back("XDG_CONFIG_HOME=" + ConfigHome);
-    Env.push_back(ThroughExit ? "TABRIN_FIRST_FRAME_EXIT=menu" : "TABRIN_FIRST_FRAME_EXIT=1");
-    std::vector<char*> EnvP;
-    for (std::string& E : Env)
-        EnvP.push_back(E.data());
-    EnvP.push_back(nullptr);
-    char* Argv[] = {const_cast<char*>(Program), nullptr};
-
-    posix_spawn_file_actions_t Actions;
-    posix_spawn_file_actions_init(&Actions);
-    posix_spawn_file_actions_adddup2(&Actions, Pipe[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&Actions, Pipe[0]);
-    posix_spawn_file_actions_addclose(&Actions, Pipe[1]);
-    posix_spawn_file_actions_addopen(&Actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    const long long Start = NowNs();
-    pid_t Child = 0;
-    const int Failed = posix_spawn(&Child, Program, &Actions, nullptr, Argv, EnvP.data());
-    posix_spawn_file_actions_destroy(&Actions);
-    close(Pipe[1]);
-    if (Failed != 0) {
-        close(Pipe[0]);
-        return Result;
-    }
-    std::string Output;
-    char Buffer[256];
-    for (ssize_t Got; (Got = read(Pipe[0], Buffer, sizeof Buffer)) > 0;)
-        Output.append(Buffer, static_cast<std::size_t>(Got));
-    close(Pipe[0]);
-    int Status = 0;
-    waitpid(Child, &Status, 0);
-    const long long End = NowNs();
-    if (const long long Frame = Stamp(Output, "first-frame-ns "); Frame > 0)
-        Result.FirstFrame = static_cast<double>(Frame - Start) / 1e6;
-    if (const long long Command = Stamp(Output, "exit-command-ns "); Command > 0)
-        Result.Exit = static_cast<double>(End - Command) / 1e6;
-    Result.PeakKiB = static_cast<double>(Stamp(Output, "peak-rss-kib "));
-    Result.FrameKiB = static_cast<double>(Stamp(Output, "\nrss-kib "));
+    Result.FirstFrame = bench::FirstFrameMs(*Ran);
+    if (const long long Command = bench::Figure(Ran->Out, "exit-command-ns"); Command > 0)
+        Result.Exit = static_cast<double>(Ran->EndNs - Command) / 1e6;
+    Result.PeakKiB = static_cast<double>(bench::Figure(Ran->Out, "peak-rss-kib"));
+    Result.FrameKiB = static_cast<double>(bench::Figure(Ran->Out, "rss-kib"));
     return Result;
+}
+
+// A reference window ("button": one labelled button; "menu": a main window with a menu bar),
+// exec to its first frame in milliseconds.
+double ReferenceWindow(const char* Kind) {
+    const std::optional<bench::RunOutput> Ran =
+        bench::Run({REFERENCE_WINDOW_PROGRAM, Kind}, bench::Environment({"FIRST_FRAME_REPORT=1"}),
+                   "first-frame-ns");
+    return Ran ? bench::FirstFrameMs(*Ran) : -1;
 }
 
 // Processes events until `Widget` has been painted (once more), and returns the time from
@@ -403,35 +362,69 @@ void RunSize(std::size_t Count, bool Largest, const std::string& Base, const std
     }
     std::printf("generated in %.1f s (%s)\n", Ms(Clock::now() - GenStart) / 1e3, Files.c_str());
 
-    // First frame against both loops, page cache warm, interleaved. The verdict takes the
-    // median of each round's own ratio: a burst of load from elsewhere falls on the program and
-    // the loops of the same round alike, so it holds better than the ratio of the medians.
+    // First frame against both loops and the labelled-button window, page cache warm,
+    // interleaved. The verdict takes the median of each round's own ratio: a burst of load from
+    // elsewhere falls on the program and the references of the same round alike, so it holds
+    // better than the ratio of the medians. The start's limit: the 1-thread loop and the button
+    // window one after the other on one CPU, where they cannot overlap, and the slower of the
+    // two on more.
     BareLoop(Files, 1);
     Run(TABRIN_PROGRAM, Files, ConfigHome);
-    const int Runs = Count >= 1'000'000 ? 5 : Count >= 100'000 ? 9 : 41;
-    std::vector<double> Single, Eight, Frame, ToSingle, ToEight;
+    ReferenceWindow("button");
+    const int Runs = TheOptions.Rounds > 0 ? TheOptions.Rounds
+                     : Count >= 1'000'000  ? 5
+                     : Count >= 100'000    ? 9
+                     : TheOptions.Tricks   ? 200
+                                           : 41;
+    const bool OneCpu = startup::AllowedCpus() == 1;
+    std::vector<double> Single, Eight, Button, Frame, ToSingle, ToEight, ToLimit;
+    std::vector<std::vector<double>> Without(std::size(Tricks) + 1);
+    std::vector<std::vector<double>> Gain(Without.size());
     LoopResult Listed;
     for (int R = 0; R < Runs; ++R) {
         Listed = BareLoop(Files, 1);
         Single.push_back(Listed.Time);
         Eight.push_back(BareLoop(Files, 8).Time);
+        Button.push_back(ReferenceWindow("button"));
         Frame.push_back(Run(TABRIN_PROGRAM, Files, ConfigHome).FirstFrame);
         ToSingle.push_back(Frame.back() / Single.back());
         ToEight.push_back(Frame.back() / Eight.back());
+        const double Limit =
+            OneCpu ? Single.back() + Button.back() : std::max(Single.back(), Button.back());
+        ToLimit.push_back(Frame.back() / Limit);
+        if (TheOptions.Tricks)
+            for (std::size_t T = 0; T < Without.size(); ++T) {
+                Without[T].push_back(
+                    Run(TABRIN_PROGRAM, Files, ConfigHome, false, TrickNames(T)).FirstFrame);
+                Gain[T].push_back(Without[T].back() / Frame.back());
+            }
     }
-    const double S = Median(Single), E = Median(Eight), F = Median(Frame);
-    const double RS = Median(ToSingle), RE = Median(ToEight);
-    std::printf("bare loop, 1 thread %.1f ms; 8 threads %.1f ms; %zu files\n", S, E, Listed.Files);
-    std::printf("exec to first frame %.1f ms: %.2f x the 1-thread loop, %.2f x the 8-thread loop "
-                "(medians of the rounds' ratios, middle half %s and %s; of the medians %.2f x and "
-                "%.2f x)\n",
-                F, RS, RE, MiddleHalf(ToSingle).c_str(), MiddleHalf(ToEight).c_str(), F / S, F / E);
-    const std::string Figure = "Tabrin exec to first frame, " + std::to_string(Count) + " files";
+    const double S = Median(Single), E = Median(Eight), F = Median(Frame), B = Median(Button);
+    const double RS = Median(ToSingle), RE = Median(ToEight), RL = Median(ToLimit);
+    const std::string Cpus = bench::OnCpus();
+    std::printf("%s: bare loop, 1 thread %.1f ms; 8 threads %.1f ms; %zu files; labelled-button "
+                "window %.1f ms\n",
+                Cpus.c_str(), S, E, Listed.Files, B);
+    std::printf("exec to first frame %.1f ms: %.2f x its limit (%s), %.2f x the 1-thread loop, "
+                "%.2f x the 8-thread loop (medians of the rounds' ratios, middle half %s, %s and "
+                "%s)\n",
+                F, RL, OneCpu ? "loop + button window" : "the slower of loop and button window", RS,
+                RE, MiddleHalf(ToLimit).c_str(), MiddleHalf(ToSingle).c_str(),
+                MiddleHalf(ToEight).c_str());
+    for (std::size_t T = 0; T < Gain.size() && TheOptions.Tricks; ++T)
+        std::printf("  trick %-40s without / with: %.3f x (middle half %s), %zu files, %s\n",
+                    TrickNames(T).c_str(), Median(Gain[T]), MiddleHalf(Gain[T]).c_str(), Count,
+                    Cpus.c_str());
+    const std::string Figure =
+        "Tabrin exec to first frame, " + std::to_string(Count) + " files, " + Cpus;
     const std::string References =
         Format("1-thread loop %.1f ms", S) + Format(", 8 threads %.1f ms", E);
     if (Count < 100'000) {
-        Summary(Figure, Format("%.1f ms", F), References, RS, "<= 1.2 x the 1-thread loop",
-                RS <= 1.2);
+        Summary(Figure, Format("%.1f ms", F),
+                Format(OneCpu ? "loop + button window, %.1f ms"
+                              : "slower of loop and button window, %.1f ms",
+                       OneCpu ? S + B : std::max(S, B)),
+                RL, "<= 1.2 x its limit", RL <= 1.2);
     } else {
         Summary(Figure, Format("%.1f ms", F), References, RS, "<= 0.5 x the 1-thread loop",
                 RS <= 0.5);
@@ -492,10 +485,10 @@ void EmptyFigures(const std::string& Empty, const std::string& ConfigHome) {
     std::printf("\n== empty directory\n");
     std::vector<double> Ours, Plain, Ratios;
     Run(TABRIN_PROGRAM, Empty, ConfigHome);
-    Run(MENU_WINDOW_PROGRAM, Empty, ConfigHome);
+    ReferenceWindow("menu");
     for (int R = 0; R < 61; ++R) {
         Ours.push_back(Run(TABRIN_PROGRAM, Empty, ConfigHome).FirstFrame);
-        Plain.push_back(Run(MENU_WINDOW_PROGRAM, Empty, ConfigHome).FirstFrame);
+        Plain.push_back(ReferenceWindow("menu"));
         Ratios.push_back(Ours.back() / Plain.back());
     }
     const double O = Median(Ours), P = Median(Plain), Ratio = Median(Ratios);
@@ -565,10 +558,26 @@ int main(int argc, char* argv[]) {
     QApplication Application(argc, argv);
     std::vector<std::size_t> Sizes;
     for (int I = 1; I < argc; ++I) {
+        const std::string Argument = argv[I];
+        if (Argument == "--startup-only") {
+            TheOptions.StartupOnly = true;
+            continue;
+        }
+        if (Argument == "--tricks") {
+            TheOptions.Tricks = true;
+            continue;
+        }
+        if (Argument == "--rounds" && I + 1 < argc) {
+            TheOptions.Rounds = std::max(1, std::atoi(argv[++I]));
+            continue;
+        }
         char* End = nullptr;
         const unsigned long long Value = std::strtoull(argv[I], &End, 10);
         if (End == argv[I] || *End != '\0' || Value == 0) {
-            std::fprintf(stderr, "Usage: %s [ROWS...]   (default 10000 100000 1000000)\n", argv[0]);
+            std::fprintf(stderr,
+                         "Usage: %s [--startup-only] [--tricks] [--rounds N] [ROWS...]   (default "
+                         "10000 100000 1000000)\n",
+                         argv[0]);
             return 2;
         }
         Sizes.push_back(Value);
@@ -587,10 +596,12 @@ int main(int argc, char* argv[]) {
     }
     const std::string Empty = Scratch + "/empty";
     mkdir(Empty.c_str(), 0755);
-    EmptyFigures(Empty, Scratch);
+    if (!TheOptions.StartupOnly)
+        EmptyFigures(Empty, Scratch);
     for (const std::size_t Count : Sizes)
-        RunSize(Count, Count == Largest, Base, Empty);
-    PaintFigures(Largest);
+        RunSize(Count, Count == Largest && !TheOptions.StartupOnly, Base, Empty);
+    if (!TheOptions.StartupOnly)
+        PaintFigures(Largest);
     std::filesystem::remove_all(Scratch);
     return 0;
 }

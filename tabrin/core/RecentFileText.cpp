@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "RecentFileText.h"
 
+#include "IniText.h"
+
 #include <optional>
 
 namespace {
@@ -223,34 +225,9 @@ std::optional<std::string> Unescape(std::string_view Value, bool Bytes) {
     return Out;
 }
 
-struct TLine {
-    std::string_view Text; // without its line end
-    std::string_view Whole;
-};
-
-std::vector<TLine> Lines(std::string_view Text) {
-    std::vector<TLine> Result;
-    while (!Text.empty()) {
-        const auto End = Text.find('\n');
-        const std::size_t Length = End == std::string_view::npos ? Text.size() : End + 1;
-        std::string_view Whole = Text.substr(0, Length);
-        std::string_view Line = Whole;
-        if (!Line.empty() && Line.back() == '\n')
-            Line.remove_suffix(1);
-        if (!Line.empty() && Line.back() == '\r')
-            Line.remove_suffix(1);
-        Result.push_back({Line, Whole});
-        Text.remove_prefix(Length);
-    }
-    return Result;
-}
-
-// The section's name when the line opens one.
-std::optional<std::string> SectionOf(std::string_view Line) {
-    Line = Trim(Line);
-    if (Line.size() < 2 || Line.front() != '[' || Line.back() != ']')
-        return std::nullopt;
-    return Unpercent(Line.substr(1, Line.size() - 2));
+// Section and key names as Qt's settings write them: percent escapes, case kept.
+bool SameName(std::string_view InFile, std::string_view Asked) {
+    return Unpercent(InFile) == Asked;
 }
 
 } // namespace
@@ -288,16 +265,8 @@ bool DecodeRecentFile(std::string_view Value, std::string& Path) {
 
 std::vector<std::string> ReadRecentFiles(std::string_view Text, std::size_t Count) {
     std::vector<std::string> Values(Count);
-    bool InSection = false;
-    for (const TLine& Line : Lines(Text)) {
-        if (const auto Section = SectionOf(Line.Text)) {
-            InSection = *Section == SectionName;
-            continue;
-        }
-        const auto Equals = Line.Text.find('=');
-        if (!InSection || Equals == std::string_view::npos)
-            continue;
-        const std::string Key = Unpercent(Trim(Line.Text.substr(0, Equals)));
+    for (const ini::IniText::Entry& Entry : ini::IniText(Text, SameName).Entries(SectionName)) {
+        const std::string Key = Unpercent(Entry.Key);
         if (Key.size() < 5 || Key.compare(0, 4, "File") != 0 || Key[4] == '0')
             continue;
         std::size_t Number = 0;
@@ -306,7 +275,7 @@ std::vector<std::string> ReadRecentFiles(std::string_view Text, std::size_t Coun
         // The first line of a key counts, as it does for the settings' own reader.
         std::string Path;
         if (Number >= 1 && Number <= Count && Values[Number - 1].empty() &&
-            DecodeRecentFile(Line.Text.substr(Equals + 1), Path))
+            DecodeRecentFile(Entry.Value, Path))
             Values[Number - 1] = std::move(Path);
     }
     std::vector<std::string> Paths;
@@ -317,35 +286,12 @@ std::vector<std::string> ReadRecentFiles(std::string_view Text, std::size_t Coun
 }
 
 std::string WriteRecentFiles(std::string_view OldText, const std::vector<std::string>& Paths) {
-    std::string Section;
-    if (!Paths.empty()) {
-        Section = "[Recent%20File%20List]\n";
-        for (std::size_t I = 0; I < Paths.size(); ++I)
-            Section += "File" + std::to_string(I + 1) + "=" + EncodeRecentFile(Paths[I]) + "\n";
-    }
-
-    // The section takes the place of the first one of its name; any further ones go.
-    std::string Out;
-    bool InSection = false;
-    bool Placed = false;
-    for (const TLine& Line : Lines(OldText)) {
-        if (const auto Name = SectionOf(Line.Text)) {
-            InSection = *Name == SectionName;
-            if (InSection && !Placed) {
-                Out += Section;
-                Placed = true;
-            }
-        }
-        if (!InSection)
-            Out += Line.Whole;
-    }
-    if (!Placed && !Section.empty()) {
-        // After the other sections, apart from them by a blank line.
-        if (!Out.empty() && Out.back() != '\n')
-            Out += '\n';
-        if (!Out.empty() && Trim(Lines(Out).back().Text).size() != 0)
-            Out += '\n';
-        Out += Section;
-    }
-    return Out;
+    std::vector<std::string> Lines;
+    for (std::size_t I = 0; I < Paths.size(); ++I)
+        Lines.push_back("File" + std::to_string(I + 1) + "=" + EncodeRecentFile(Paths[I]));
+    // In place of the first section of its name, any further ones removed, every other line
+    // kept as it was.
+    ini::IniText Ini(OldText, SameName);
+    Ini.ReplaceSection(SectionName, "Recent%20File%20List", Lines);
+    return Ini.Contents();
 }

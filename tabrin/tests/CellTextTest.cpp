@@ -161,6 +161,38 @@ TEST(ShortenCellText, KeepsSurrogatePairsWhole) {
     EXPECT_EQ(Shorten(Text, 48, Width), Text);
 }
 
+// An emoji with a skin-tone modifier: two surrogate pairs, the modifier drawn into the emoji
+// (no width of its own). The character dropped before "..." may be either pair; neither is
+// ever cut in half.
+TEST(ShortenCellText, DropsAModifierPairWholeBeforeTheCut) {
+    const std::u16string Text = u"ab\U0001F44D\U0001F3FFcd";
+    const auto Width = [&](std::size_t Units) {
+        int Pixels = 0;
+        for (std::size_t I = 0; I < Units; ++I)
+            Pixels += Text[I] >= 0xD800 && Text[I] <= 0xDBFF && Text[I + 1] != 0xDFFF ? 10
+                      : Text[I] < 0xD800 || Text[I] > 0xDFFF                          ? 10
+                                                                                      : 0;
+        return Pixels;
+    };
+    const struct {
+        int Column;
+        const char16_t* Shown;
+    } Cases[] = {
+        {58, u"ab\U0001F44D\U0001F3FFcd"},  // 50 pixels: whole
+        {48, u"ab\U0001F44D\U0001F3FF..."}, // up to "c" fits, "c" is dropped
+        {47, u"ab\U0001F44D..."},           // up to the modifier fits, the modifier is dropped
+        {38, u"ab\U0001F44D..."},           {37, u"a..."},
+    };
+    for (const auto& C : Cases)
+        EXPECT_EQ(Shorten(Text, C.Column, Width), C.Shown) << C.Column;
+    for (int Column = -10; Column < 70; ++Column) {
+        const std::u16string Shown = Shorten(Text, Column, Width);
+        const std::size_t Kept = Shown.size() - (Shown.ends_with(u"...") ? 3 : 0);
+        EXPECT_TRUE(Kept == 0 || Kept == Text.size() || Text[Kept] < 0xDC00 || Text[Kept] > 0xDFFF)
+            << Column;
+    }
+}
+
 // The rule as stated: measure after every dropped character.
 std::u16string ShortenOneByOne(std::u16string Text, int Width,
                                const std::function<int(std::size_t)>& PrefixWidth) {

@@ -42,6 +42,13 @@ TEST(FileRows, KeepsEveryNameWholeAcrossBlocksCopiesAndMoves) {
     FileRows Copy = Rows;
     Check(Copy, "copy");
     EXPECT_NE(Copy[1].name.data(), Rows[1].name.data());
+    FileRows Assigned;
+    Assigned.push_back(FileItem{"replaced", 0, {}, {}});
+    Assigned = Rows;
+    Check(Assigned, "assigned");
+    const FileRows& Same = Assigned;
+    Assigned = Same;
+    Check(Assigned, "assigned to itself");
     const FileRows Moved = std::move(Copy);
     Check(Moved, "moved");
     Rows = FileRows();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ShellFixture.h"
 
+#include "AccessibleEvents.h"
 #include "ListViewAccessible.h"
 
 #include <QAccessible>
@@ -12,14 +13,8 @@ namespace {
 // "Type row column" for a cell and "Type name" for anything else.
 class CAccessibleEvents {
 public:
-    CAccessibleEvents() {
-        s_Current = this;
-        SetListViewEventSink(&Record);
-    }
-    ~CAccessibleEvents() {
-        SetListViewEventSink(nullptr);
-        s_Current = nullptr;
-    }
+    CAccessibleEvents() : m_Recorder(&Record) { s_Current = this; }
+    ~CAccessibleEvents() { s_Current = nullptr; }
     CAccessibleEvents(const CAccessibleEvents&) = delete;
     CAccessibleEvents& operator=(const CAccessibleEvents&) = delete;
 
@@ -35,6 +30,9 @@ public:
 
 private:
     static void Record(QAccessibleEvent* Event) {
+        // The focus of a whole widget is Qt's own report; the view's are of its cells.
+        if (Event->type() == QAccessible::Focus && Event->child() < 0)
+            return;
         const char* Name = Event->type() == QAccessible::Focus             ? "Focus"
                            : Event->type() == QAccessible::SelectionAdd    ? "SelectionAdd"
                            : Event->type() == QAccessible::SelectionRemove ? "SelectionRemove"
@@ -52,6 +50,7 @@ private:
 
     static inline CAccessibleEvents* s_Current = nullptr;
     std::vector<std::pair<QAccessible::Event, QString>> m_Seen;
+    TAccessibleEventRecorder m_Recorder;
 };
 
 const QList<QAccessible::Event> FocusAndSelection{QAccessible::Focus, QAccessible::SelectionAdd,
@@ -85,7 +84,7 @@ TEST_F(ListViewAccessibleTest, IsATableOfFilesWithFourHeadingsAndTheWholeTextOfE
     QAccessibleInterface* Files = Table();
     ASSERT_NE(Files, nullptr);
     EXPECT_EQ(Files->role(), QAccessible::Table);
-    EXPECT_EQ(Files->text(QAccessible::Name), QStringLiteral("Files"));
+    EXPECT_EQ(Files->text(QAccessible::Name), QStringLiteral("Files, sorted by File Name"));
     ASSERT_NE(Cells(), nullptr);
     EXPECT_EQ(Cells()->columnCount(), 4);
     EXPECT_EQ(Cells()->rowCount(), 5);
@@ -145,6 +144,20 @@ TEST_F(ListViewAccessibleTest, IsATableOfFilesWithFourHeadingsAndTheWholeTextOfE
     EXPECT_EQ(Files->child(24), nullptr);
 }
 
+// The table's name tells the column of the last sort: a screen reader says it as the focus comes
+// back to the table from the sort menu.
+TEST_F(ListViewAccessibleTest, NameTellsTheColumnOfTheLastSort) {
+    QAccessibleInterface* Files = Table();
+    const char* const Names[] = {"Files, sorted by File Name", "Files, sorted by Size",
+                                 "Files, sorted by Created", "Files, sorted by Last Modified"};
+    for (const int C : {1, 3, 0, 2}) {
+        Files->child(C)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        EXPECT_EQ(Files->text(QAccessible::Name), QLatin1String(Names[C]));
+    }
+    View()->OnInitialUpdate();
+    EXPECT_EQ(Files->text(QAccessible::Name), QStringLiteral("Files"))
+        << "a new listing comes in the directory's order";
+}
 TEST_F(ListViewAccessibleTest, TheSelectedRowAndTheFocusedCellFollowTheKeyboard) {
     CAccessibleEvents Events;
     View()->setFocus();
@@ -249,7 +262,7 @@ TEST_F(ListViewAccessibleTest,
     for (int Row = 0; Shown.intersects(View()->RowRect(Row)); ++Row)
         for (int Column = 0; Column < 4; ++Column)
             OnScreen << QStringLiteral("SelectionAdd %1 %2").arg(Row).arg(Column);
-    OnScreen << QStringLiteral("SelectionWithin Files");
+    OnScreen << QStringLiteral("SelectionWithin Files, sorted by File Name");
     EXPECT_EQ(Events.Take(FocusAndSelection), OnScreen.join(QStringLiteral(", ")).toStdString());
     EXPECT_EQ(Cells()->selectedRowCount(), 200);
     EXPECT_EQ(Cells()->selectedColumns(), (QList<int>{0, 1, 2, 3}));

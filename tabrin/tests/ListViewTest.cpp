@@ -1,17 +1,32 @@
 // SPDX-License-Identifier: MIT
+#include "CellText.h"
 #include "ShellFixture.h"
 
 #include <QAbstractItemModelTester>
+#include <QFontDatabase>
 #include <QHeaderView>
 #include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTextDocumentFragment>
+#include <QTimer>
 #include <QToolTip>
 
 #include <clocale>
+#include <functional>
 
 namespace {
+
+// The width QPainter::drawText gives a text it draws on one line in `Font`, in whole pixels.
+int DrawnWidth(const QFont& Font, const QString& Text) {
+    QImage Canvas(1, 1, QImage::Format_RGB32);
+    QPainter Painter(&Canvas);
+    Painter.setFont(Font);
+    QRect Drawn;
+    Painter.drawText(QRect(0, 0, 100000, 100),
+                     Qt::TextSingleLine | Qt::AlignLeft | Qt::AlignVCenter, Text, &Drawn);
+    return Drawn.width();
+}
 
 class ListViewTest : public ShellFixture {
 protected:
@@ -37,12 +52,10 @@ TEST_F(ListViewTest, FourColumnsWithHeadingsWidthsAndAlignments) {
     const CFileListModel* Model = View()->ListModel();
     ASSERT_EQ(Model->columnCount(), 4);
     const char* const Headings[] = {"File Name", "Size", "Created", "Last Modified"};
-    const int Widths[] = {192, 128, 128, 128};
     const int Formats[] = {0, 1, 2, 2};
     for (int C = 0; C < 4; ++C) {
         EXPECT_EQ(Model->headerData(C, Qt::Horizontal).toString(),
                   QString::fromLatin1(Headings[C]));
-        EXPECT_EQ(View()->Header()->sectionSize(C), Widths[C]);
         EXPECT_EQ(Model->ColumnFormat(C), Formats[C]);
     }
     EXPECT_FALSE(View()->Header()->isSortIndicatorShown());
@@ -58,6 +71,46 @@ TEST_F(ListViewTest, FourColumnsWithHeadingsWidthsAndAlignments) {
     EXPECT_EQ(Model->data(Model->index(Big, 1)).toString(), QStringLiteral("5368709120"));
 }
 
+// From 9 to 14 points every time text and every size up to 20 digits is shown whole, and File
+// Name keeps a third of the width. Columns follow the font until someone resizes one.
+TEST_F(ListViewTest, ColumnsFitEveryTimeAndSizeTextAtTheUsualFontSizes) {
+    QStringList Texts{QStringLiteral("18446744073709551615")};
+    for (char Digit = '0'; Digit <= '9'; ++Digit)
+        Texts << QString(20, QLatin1Char(Digit));
+    for (int Month = 1; Month <= 12; ++Month)
+        for (int Hour = 0; Hour < 24; ++Hour)
+            for (const int Minute : {0, 11, 22, 33, 44, 55, 59})
+                for (const int Day : {10, 20, 28, 31})
+                    for (const int Year : {2000, 2088, 2099})
+                        Texts << QString::fromStdString(
+                            FormatCalendarTime({Year, Month, Day, Hour, Minute}));
+    QHeaderView* Header = View()->Header();
+    int LastTotal = 0;
+    for (int Points = 9; Points <= 14; ++Points) {
+        QFont Font = View()->font();
+        Font.setPointSize(Points);
+        View()->setFont(Font);
+        const QFontMetrics Metrics(Font);
+        for (const QString& Text : Texts) {
+            const int Column = Text.size() == 20 ? 1 : 2;
+            ASSERT_LE(Metrics.horizontalAdvance(Text), Header->sectionSize(Column) - 8)
+                << Points << " pt: " << Text.toStdString();
+        }
+        EXPECT_EQ(Header->sectionSize(2), Header->sectionSize(3));
+        const int Others = Header->sectionSize(1) + Header->sectionSize(2) + Header->sectionSize(3);
+        EXPECT_NEAR(2 * Header->sectionSize(0), Others, 1) << Points;
+        EXPECT_GT(Header->length(), LastTotal) << Points;
+        LastTotal = Header->length();
+    }
+    const int NameWidth = Header->sectionSize(0);
+    Header->resizeSection(1, 50);
+    QFont Font = View()->font();
+    Font.setPointSize(20);
+    View()->setFont(Font);
+    EXPECT_EQ(Header->sectionSize(0), NameWidth);
+    EXPECT_EQ(Header->sectionSize(1), 50);
+}
+
 TEST_F(ListViewTest, HeaderClickSortsAscendingAndASecondClickKeepsTheOrder) {
     ClickHeader(0);
     const QStringList ByName{".hidden", "a&b", "Apple.txt", "banana.txt", "cherry"};
@@ -70,6 +123,50 @@ TEST_F(ListViewTest, HeaderClickSortsAscendingAndASecondClickKeepsTheOrder) {
     EXPECT_EQ(Names(), BySize);
     ClickHeader(0);
     EXPECT_EQ(Names(), ByName);
+}
+
+// The keyboard sorts through the menu that the menu key or Shift+F10 opens on the list; the
+// mouse has no such menu.
+TEST_F(ListViewTest, MenuKeyOffersTheFourSortsAndTheMouseNoMenu) {
+    const QStringList BySize{".hidden", "a&b", "banana.txt", "cherry", "Apple.txt"};
+    const QStringList ByName{".hidden", "a&b", "Apple.txt", "banana.txt", "cherry"};
+    // The window system turns the menu key into a context menu event; Shift+F10 is a key.
+    const auto MenuKey = [this] {
+        QContextMenuEvent Event(QContextMenuEvent::Keyboard, QPoint(5, 5), QPoint(5, 5));
+        QApplication::sendEvent(View(), &Event);
+    };
+    const auto ShiftF10 = [this] { QTest::keyClick(View(), Qt::Key_F10, Qt::ShiftModifier); };
+    const struct {
+        std::function<void()> Open;
+        Qt::Key Item;
+        const QStringList& Order;
+    } Cases[] = {
+        {MenuKey, Qt::Key_S, BySize}, {ShiftF10, Qt::Key_F, ByName}, {ShiftF10, Qt::Key_S, BySize}};
+    View()->setFocus();
+    for (const auto& C : Cases) {
+        QStringList Items;
+        QTimer::singleShot(0, [&] {
+            QWidget* Menu = QApplication::activePopupWidget();
+            ASSERT_NE(Menu, nullptr);
+            for (const QAction* Item : Menu->actions())
+                Items << Item->text();
+            QTest::keyClick(Menu, C.Item);
+        });
+        C.Open();
+        EXPECT_EQ(Items, (QStringList{"Sort by &File Name", "Sort by &Size", "Sort by &Created",
+                                      "Sort by &Last Modified"}));
+        EXPECT_EQ(Names(), C.Order);
+    }
+    bool Shown = false;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* Menu = QApplication::activePopupWidget()) {
+            Shown = true;
+            Menu->close();
+        }
+    });
+    QTest::mouseClick(View()->viewport(), Qt::RightButton, {}, QPoint(20, 5));
+    QApplication::processEvents();
+    EXPECT_FALSE(Shown);
 }
 
 TEST_F(ListViewTest, SelectionAndCurrentRowFollowTheirFilesThroughASort) {
@@ -415,7 +512,22 @@ TEST(CMyListView, FittingCellsPaintTheSamePixelsAsQPainterDrawText) {
     CMyListView View;
     View.OnInitialUpdate();
     View.ListModel()->SetRows(std::move(Rows));
-    View.resize(700, 400);
+    // Every column wide enough for its texts in whatever font the machine gives the view.
+    const CFileListModel* Model = View.ListModel();
+    int Width = 0;
+    for (int C = 0; C < 4; ++C) {
+        int Needed = View.Header()->sectionSize(C);
+        for (int Row = 0; Row < Model->rowCount(); ++Row)
+            Needed = std::max(
+                Needed,
+                DrawnWidth(
+                    View.font(),
+                    Model->data(Model->index(Row, C)).toString().replace(QChar(0x9C), u'x')) +
+                    8);
+        View.Header()->resizeSection(C, Needed);
+        Width += Needed;
+    }
+    View.resize(Width + 100, 400);
     View.show();
     const QImage Shot = View.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
 
@@ -426,7 +538,6 @@ TEST(CMyListView, FittingCellsPaintTheSamePixelsAsQPainterDrawText) {
     Painter.setPen(View.palette().color(QPalette::Text));
     Painter.setLayoutDirection(View.layoutDirection());
     const RowColumns Columns = View.Columns();
-    const CFileListModel* Model = View.ListModel();
     for (int Row = 0; Row < Model->rowCount(); ++Row) {
         const QRect R = View.RowRect(Row);
         Painter.save();
@@ -450,4 +561,76 @@ TEST(CMyListView, FittingCellsPaintTheSamePixelsAsQPainterDrawText) {
     Painter.end();
     std::setlocale(LC_CTYPE, Old.c_str());
     EXPECT_EQ(Shot, Expected);
+}
+
+// A cell is shortened exactly when its text, drawn, would be wider than the column less 8: in a
+// proportional and a monospace font, with glyphs from a fallback font or from none, with what
+// QPainter::drawText shows as a space on one line (a tab, a line break), "&", spaces at the end
+// and right-to-left script. At the width where the drawn text just fits, the cell shows it whole,
+// as drawText does; one pixel narrower it is shortened, and its tool tip shows the whole text.
+TEST(CMyListView, ACellIsShortenedExactlyWhenItsDrawnTextWouldNotFit) {
+    const std::string Old = std::setlocale(LC_CTYPE, nullptr);
+    ASSERT_NE(std::setlocale(LC_CTYPE, "C.UTF-8"), nullptr);
+    const char* const Names[] = {"11/14/23 (10:13p)",
+                                 "check \xE2\x9C\x93\xE2\x9C\x94 marks",
+                                 "none \xF4\x8F\xBF\xBD\xF4\x8F\xBF\xBC here",
+                                 "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E name",
+                                 "tab\tand\nbreak",
+                                 "a&b&&c",
+                                 "trailing   ",
+                                 "\xD8\xB9\xD8\xB1\xD8\xA8\xD9\x8A arabic",
+                                 "office fjord"};
+    QFont Monospace = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    QFont Proportional(QStringLiteral("Sans Serif"));
+    Proportional.setStyleHint(QFont::SansSerif);
+    for (const QFont& Font : {QApplication::font(), Proportional, Monospace}) {
+        FileRows Rows;
+        for (const char* Name : Names)
+            Rows.push_back(FileItem{Name, 1, {}, {}});
+        CMyListView View;
+        View.setFont(Font);
+        View.OnInitialUpdate();
+        View.ListModel()->SetRows(std::move(Rows));
+        View.resize(900, 400);
+        View.show();
+        const CFileListModel* Model = View.ListModel();
+        for (int Row = 0; Row < Model->rowCount(); ++Row) {
+            const QModelIndex Index = Model->index(Row, 0);
+            const QString Text = Model->data(Index).toString();
+            const int Fits = DrawnWidth(View.font(), Text) + 8;
+            const std::string Case = QFontInfo(View.font()).family().toStdString() + ": " +
+                                     Text.toStdString() + " at " + std::to_string(Fits);
+            const auto Cell = [&](int Width) {
+                View.Header()->resizeSection(0, Width);
+                const QRect R = View.CellRectOf(Index);
+                return View.viewport()->grab(R).toImage().convertToFormat(QImage::Format_RGB32);
+            };
+            // The view takes a tool tip request only where it has something to show.
+            const auto ToolTipShown = [&] {
+                const QPoint At = View.CellRectOf(Index).center();
+                QHelpEvent Help(QEvent::ToolTip, At, View.viewport()->mapToGlobal(At));
+                QApplication::sendEvent(View.viewport(), &Help);
+                const bool Shown = Help.isAccepted() && QToolTip::isVisible();
+                QToolTip::hideText();
+                return Shown;
+            };
+
+            const QImage Whole = Cell(Fits);
+            QImage Expected(Whole.size(), QImage::Format_RGB32);
+            Expected.fill(View.palette().color(QPalette::Base));
+            QPainter Painter(&Expected);
+            Painter.setFont(View.font());
+            Painter.setPen(View.palette().color(QPalette::Text));
+            Painter.setLayoutDirection(View.layoutDirection());
+            Painter.drawText(QRect(2, 0, Fits - 4, Expected.height()),
+                             Qt::TextSingleLine | Qt::AlignVCenter | Qt::AlignLeft, Text);
+            Painter.end();
+            EXPECT_EQ(Whole, Expected) << Case;
+            EXPECT_FALSE(ToolTipShown()) << Case;
+
+            EXPECT_NE(Cell(Fits - 1), Expected.copy(0, 0, Fits - 1, Expected.height())) << Case;
+            EXPECT_TRUE(ToolTipShown()) << Case;
+        }
+    }
+    std::setlocale(LC_CTYPE, Old.c_str());
 }

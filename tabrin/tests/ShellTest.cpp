@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
+#include <QDir>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
@@ -16,9 +17,6 @@
 #include <QToolTip>
 #include <QWindow>
 
-#include <cstring>
-
-#include <link.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 
@@ -402,27 +400,35 @@ TEST_F(ShellTest, CommandLineOpensPrintsOrRefuses) {
     EXPECT_EQ(Answers.Errors.size(), 1);
 }
 
-bool PrintSupportLoaded() {
-    bool Found = false;
-    dl_iterate_phdr(
-        [](dl_phdr_info* Info, std::size_t, void* Seen) {
-            if (std::strstr(Info->dlpi_name, "libQt6PrintSupport") != nullptr)
-                *static_cast<bool*>(Seen) = true;
-            return 0;
-        },
-        &Found);
-    return Found;
+// Print Setup is part of the program, so it needs nothing beside it; its dialog sets a printer up
+// and offers no printing.
+TEST(PrintSetup, ShowsThePrinterDialogWithOkForPrint) {
+    QWidget Parent;
+    QString Title;
+    QStringList Buttons;
+    QTimer::singleShot(0, [&] {
+        QWidget* Dialog = QApplication::activeModalWidget();
+        ASSERT_NE(Dialog, nullptr);
+        Title = Dialog->windowTitle();
+        for (QPushButton* Button : Dialog->findChildren<QPushButton*>())
+            if (Button->isVisible())
+                Buttons << Button->text().remove(QLatin1Char('&'));
+        Dialog->close();
+    });
+    MakePrintSetup()->Run(&Parent);
+    EXPECT_EQ(Title, QStringLiteral("Print Setup"));
+    EXPECT_TRUE(Buttons.contains(QStringLiteral("OK")))
+        << Buttons.join(QLatin1Char(',')).toStdString();
+    EXPECT_FALSE(Buttons.contains(QStringLiteral("Print")));
 }
 
-// The print support library is not part of the start: Print Setup's module brings it, from the
-// program's folder, when the command is first used.
-TEST(PrintSetupModule, IsLoadedFromTheProgramsFolderOnFirstUse) {
-    EXPECT_FALSE(PrintSupportLoaded());
-    const CTempDir Elsewhere;
-    EXPECT_EQ(LoadPrintSetup(QString::fromStdString(Elsewhere.Path())), nullptr);
-    EXPECT_FALSE(PrintSupportLoaded());
-    EXPECT_NE(LoadPrintSetup(QStringLiteral(TABRIN_PROGRAM_DIR)), nullptr);
-    EXPECT_TRUE(PrintSupportLoaded());
+// Nothing is looked for in the program's folder: whoever may write there does not choose the
+// code the program runs.
+TEST(ProgramFolder, IsNoPluginFolder) {
+    const CTabrinApp App(QString(), nullptr);
+    EXPECT_FALSE(QCoreApplication::libraryPaths().contains(QCoreApplication::applicationDirPath()));
+    EXPECT_FALSE(QCoreApplication::libraryPaths().contains(
+        QDir(QCoreApplication::applicationDirPath()).canonicalPath()));
 }
 
 } // namespace
