@@ -18,10 +18,12 @@
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyleOptionHeader>
 #include <QTextLayout>
+#include <QTimer>
 #include <QToolTip>
 #include <QtMath>
 
@@ -289,10 +291,11 @@ void CMyListView::SetInitialWidths() {
 namespace {
 
 // A listing started before the window exists, taken by the first FillFileList, with the keys
-// its rows are found by as a name is typed.
+// its rows are found by as a name is typed, and what the user is told of rows it could not list.
 struct CListing {
     FileRows Rows;
     std::vector<std::uint64_t> NameKeys;
+    std::string Problem;
 };
 struct CEarlyListing {
     std::string Directory;
@@ -304,10 +307,12 @@ CEarlyListing& EarlyListing() {
     return Listing;
 }
 
-FileRows ListDirectory(const std::string& Directory) {
-    FileRows Rows;
-    ::FillFileList(Directory, Rows); // an unreadable directory leaves the list empty
-    return Rows;
+CListing ListDirectory(const std::string& Directory) {
+    CListing Listing;
+    ListingResult Result = ::FillFileList(Directory, Listing.Rows);
+    Result.OpenError = 0; // a directory that cannot be read leaves the list empty, untold
+    Listing.Problem = ListingProblem(Directory, Result);
+    return Listing;
 }
 
 } // namespace
@@ -319,7 +324,7 @@ void CMyListView::StartEarlyListing() {
     Early.Worker.reset();
     Early.Directory = ListedDirectory();
     Early.Worker.emplace([&Early] {
-        Early.Listed = CListing{ListDirectory(Early.Directory), {}};
+        Early.Listed = ListDirectory(Early.Directory);
         try {
             Early.Listed.NameKeys = NamePrefixKeys(Early.Listed.Rows.Items());
         } catch (const std::bad_alloc&) {
@@ -339,13 +344,20 @@ void CMyListView::FillFileList() {
         Listing = std::move(Early.Listed);
         Early.Listed = {};
         if (Early.Directory != Directory)
-            Listing = CListing{ListDirectory(Directory), {}};
+            Listing = ListDirectory(Directory);
     } else {
-        Listing.Rows = ListDirectory(Directory);
+        Listing = ListDirectory(Directory);
     }
     m_Model->SetRows(std::move(Listing.Rows), std::move(Listing.NameKeys));
     m_SortedColumn = -1; // the rows come in the listing's order
     verticalScrollBar()->setValue(0);
+    if (!Listing.Problem.empty()) // told once the window is up
+        QTimer::singleShot(0, this, [this, Text = QString::fromStdString(Listing.Problem)] {
+            auto* Told = new QMessageBox(QMessageBox::Warning, QStringLiteral("Tabrin"), Text,
+                                         QMessageBox::Ok, window());
+            Told->setAttribute(Qt::WA_DeleteOnClose);
+            Told->open();
+        });
 }
 
 void CMyListView::OnColumnClick(int Column) {

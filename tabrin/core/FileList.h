@@ -12,24 +12,47 @@
 // The directory the list shows: $WINDIR when it names a directory, otherwise /etc.
 std::string ListedDirectory();
 
+inline constexpr std::size_t UnknownEntries = SIZE_MAX;
+
+struct ListingOptions {
+    // No more rows than this in all, counting those already there.
+    std::size_t MaxRows = INT_MAX;
+    // Room for this many more records made at first, instead of as many as the directory's size
+    // allows; a listing that outgrows it goes on by growing the array.
+    std::size_t Expected = UnknownEntries;
+    // Whether a large indexed directory of ext2/3/4 may be read in several ranges of positions
+    // at once. Off, every directory is read from its start to its end. TABRIN_HASH_RANGES=0 in
+    // the environment turns it off for every listing that keeps the default.
+    bool HashRanges = HashRangesByDefault();
+
+    static bool HashRangesByDefault();
+};
+
+// What a listing could not show.
+struct ListingResult {
+    int OpenError = 0;      // the errno that kept the directory from being read at all
+    int ReadError = 0;      // the errno of a read that failed; the rows before it are kept
+    std::size_t Unseen = 0; // entries left out because they could not be looked at
+    int UnseenError = 0;    // the errno of the first of them
+    bool Complete() const { return OpenError == 0 && ReadError == 0 && Unseen == 0; }
+    friend bool operator==(const ListingResult&, const ListingResult&) = default;
+};
+
 // Lists `Directory` into `Rows`, in the directory's own order: every entry that is neither a
 // directory nor a symbolic link to one, with the entry's own size and times (links are not
 // followed for those). "." and ".." go with the directories; hidden files are listed.
 // Rows are appended; the listing stops cleanly, keeping what it has, when no further row can be
 // made (no memory, or `MaxRows` reached). An entry that vanishes while it is being looked at is
-// left out. Returns 0, or the errno that kept the directory from being read at all (then no
-// row is added) or from being read to its end (then the rows read before it are kept).
-int FillFileList(const std::string& Directory, FileRows& Rows, std::size_t MaxRows = INT_MAX);
+// left out; one that cannot be looked at is left out and counted.
+ListingResult FillFileList(const std::string& Directory, FileRows& Rows,
+                           const ListingOptions& Options = {});
 
-// The same, with room for `Expected` more records made at first instead of as many as the
-// directory's size allows; a listing that outgrows it goes on by growing the array. For tests.
-inline constexpr std::size_t UnknownEntries = SIZE_MAX;
-int FillFileList(const std::string& Directory, FileRows& Rows, std::size_t MaxRows,
-                 std::size_t Expected);
+// What the user is told of a listing of `Directory` that is not complete, in one sentence; empty
+// when there is nothing to tell.
+std::string ListingProblem(const std::string& Directory, const ListingResult& Result);
 
 // Whether FillFileList reads `Directory` in several ranges at once rather than from its start to
-// its end: an indexed directory of ext2/3/4 so large that reading it from its start would hold
-// the window up. For tests.
+// its end, given the options' default. For tests.
 bool ReadsInHashRanges(const std::string& Directory);
 
 // How many threads look at the entries of a directory of `Entries` entries.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "FileSort.h"
 
+#include "WorkThreads.h"
+
 #include <algorithm>
 #include <array>
 #include <cassert>
@@ -30,9 +32,11 @@ template <class Fn> void ForParts(std::size_t Count, std::size_t MinPart, Fn Wor
         Work(std::size_t{0}, Count);
         return;
     }
-    std::vector<std::jthread> Pool;
+    CWorkThreads Pool;
     for (std::size_t P = 0; P < Parts; ++P)
-        Pool.emplace_back(Work, Count * P / Parts, Count * (P + 1) / Parts);
+        Pool.Run([&Work, Begin = Count * P / Parts, End = Count * (P + 1) / Parts] {
+            Work(Begin, End);
+        });
 }
 
 // A sort key: a number, or eight folded bytes of a name (zero-padded, big-endian, so that
@@ -91,22 +95,21 @@ template <class Key> void ParallelSort(std::vector<Key>& Keys) {
     for (std::size_t C = 0; C <= Chunks; ++C)
         Bounds.push_back(Keys.size() * C / Chunks);
     {
-        std::vector<std::jthread> Pool;
+        CWorkThreads Pool;
         for (std::size_t C = 0; C < Chunks; ++C)
-            Pool.emplace_back(
-                [&, C] { std::sort(At(Keys, Bounds[C]), At(Keys, Bounds[C + 1]), Before); });
+            Pool.Run([&, C] { std::sort(At(Keys, Bounds[C]), At(Keys, Bounds[C + 1]), Before); });
     }
     std::vector<Key> Buffer(Keys.size());
     while (Bounds.size() > 2) {
         std::vector<std::size_t> Next;
         {
-            std::vector<std::jthread> Pool;
+            CWorkThreads Pool;
             for (std::size_t C = 0; C + 1 < Bounds.size(); C += 2) {
                 Next.push_back(Bounds[C]);
                 const std::size_t Begin = Bounds[C];
                 const std::size_t Mid = Bounds[C + 1];
                 const std::size_t End = C + 2 < Bounds.size() ? Bounds[C + 2] : Mid;
-                Pool.emplace_back([&, Begin, Mid, End] {
+                Pool.Run([&, Begin, Mid, End] {
                     std::merge(At(Keys, Begin), At(Keys, Mid), At(Keys, Mid), At(Keys, End),
                                At(Buffer, Begin), Before);
                 });
@@ -150,10 +153,10 @@ void SortNames(std::vector<NameKey>& Keys) {
         Starts.push_back(At);
     }
     Starts.push_back(Keys.size());
-    std::vector<std::jthread> Pool;
+    CWorkThreads Pool;
     for (std::size_t P = 0; P + 1 < Starts.size(); ++P)
         if (Starts[P] < Starts[P + 1])
-            Pool.emplace_back([&Keys, Begin = Starts[P], End = Starts[P + 1]] {
+            Pool.Run([&Keys, Begin = Starts[P], End = Starts[P + 1]] {
                 RefineNames(Keys.data() + Begin, Keys.data() + End, 8);
             });
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "FileSort.h"
+#include "WorkThreads.h"
 
 #include <gtest/gtest.h>
 
@@ -130,6 +131,26 @@ TEST(SortFileItems, EqualsAStableSortByCompareFileItems) {
                 ASSERT_EQ(Start[From[I]].name, Sorted[I].name);
                 ASSERT_EQ(Start[From[I]].size, Sorted[I].size);
             }
+        }
+    }
+}
+
+TEST(SortRowOrder, SortsOnTheCallingThreadWhereNoThreadCanBeMade) {
+    // Enough rows for several threads in each step of the sort.
+    const FileRows Named = RandomRows(150'000, 5);
+    for (int Column = 0; Column < 4; ++Column) {
+        std::vector<std::uint32_t> Threaded(Named.size());
+        for (std::uint32_t I = 0; I < Threaded.size(); ++I)
+            Threaded[I] = I;
+        std::vector<std::uint32_t> Alone = Threaded;
+        const std::vector<std::uint32_t> From = SortRowOrder(Named.Items(), Threaded, Column);
+        // The first thread, a few, or every one the sort asks for cannot be made.
+        for (const unsigned Failing : {1u, 3u, 1000u}) {
+            std::vector<std::uint32_t> Order = Alone;
+            FailThreadStarts(Failing);
+            EXPECT_EQ(SortRowOrder(Named.Items(), Order, Column), From) << Failing;
+            FailThreadStarts(0);
+            EXPECT_EQ(Order, Threaded) << Column << ", " << Failing << " failing";
         }
     }
 }

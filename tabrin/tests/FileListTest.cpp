@@ -1,12 +1,21 @@
 // SPDX-License-Identifier: MIT
 #include "FileList.h"
+#include "AllocationFailures.h"
+#include "DirectoryFixtures.h"
 #include "TempDir.h"
+#include "WorkThreads.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <map>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -15,44 +24,16 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <linux/fs.h>
+#include <spawn.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+extern char** environ;
+
 namespace {
-
-void MakeFile(const std::string& Path, std::uint64_t Size = 0, std::int64_t Modified = -1) {
-    const int Fd = open(Path.c_str(), O_CREAT | O_WRONLY | O_TRUNC, 0644);
-    ASSERT_GE(Fd, 0) << Path;
-    if (Size > 0) {
-        ASSERT_EQ(ftruncate(Fd, static_cast<off_t>(Size)), 0); // sparse: no blocks written
-    }
-    if (Modified >= 0) {
-        const timespec Times[2] = {{Modified, 0}, {Modified, 0}};
-        ASSERT_EQ(futimens(Fd, Times), 0);
-    }
-    close(Fd);
-}
-
-// The names of a directory in the order it gives them.
-std::vector<std::string> DirectoryOrder(const std::string& Path) {
-    std::vector<std::string> Names;
-    DIR* Dir = opendir(Path.c_str());
-    while (const dirent* Entry = Dir ? readdir(Dir) : nullptr)
-        Names.emplace_back(Entry->d_name);
-    if (Dir)
-        closedir(Dir);
-    return Names;
-}
-
-std::vector<std::string> NamesOf(const FileRows& Rows) {
-    std::vector<std::string> Names;
-    for (const FileItem& Row : Rows)
-        Names.emplace_back(Row.name);
-    return Names;
-}
 
 class FillFileListFixture : public ::testing::Test {
 protected:
@@ -76,7 +57,7 @@ protected:
 
 TEST_F(FillFileListFixture, ListsEveryEntryButDirectoriesWithItsOwnData) {
     FileRows Rows;
-    ASSERT_EQ(FillFileList(Dir.Path(), Rows), 0);
+    ASSERT_TRUE(FillFileList(Dir.Path(), Rows) == ListingResult{}); // nothing to tell
 
     std::vector<std::string> Expected;
     for (const std::string& Name : DirectoryOrder(Dir.Path()))
@@ -100,9 +81,9 @@ TEST_F(FillFileListFixture, ListsEveryEntryButDirectoriesWithItsOwnData) {
 
 TEST_F(FillFileListFixture, StopsCleanlyWhenNoFurtherRowIsTaken) {
     FileRows All;
-    ASSERT_EQ(FillFileList(Dir.Path(), All), 0);
+    ASSERT_TRUE(FillFileList(Dir.Path(), All).Complete());
     FileRows Rows;
-    ASSERT_EQ(FillFileList(Dir.Path(), Rows, 3), 0);
+    ASSERT_TRUE(FillFileList(Dir.Path(), Rows, {.MaxRows = 3}).Complete());
     const std::vector<std::string> AllNames = NamesOf(All);
     EXPECT_EQ(NamesOf(Rows), std::vector<std::string>(AllNames.begin(), AllNames.begin() + 3));
 }
@@ -113,17 +94,17 @@ TEST(FillFileList, EmptyListsForDirectoriesWithoutFilesOrUnreadable) {
     ASSERT_EQ(mkdir((Dir / "only-dirs/one").c_str(), 0755), 0);
     ASSERT_EQ(mkdir((Dir / "only-dirs/.two").c_str(), 0755), 0);
     FileRows Rows;
-    EXPECT_EQ(FillFileList(Dir / "only-dirs", Rows), 0);
+    EXPECT_TRUE(FillFileList(Dir / "only-dirs", Rows).Complete());
     EXPECT_TRUE(Rows.empty());
 
     MakeFile(Dir / "a-file");
-    EXPECT_EQ(FillFileList(Dir / "missing", Rows), ENOENT);
-    EXPECT_EQ(FillFileList(Dir / "a-file", Rows), ENOTDIR);
+    EXPECT_EQ(FillFileList(Dir / "missing", Rows).OpenError, ENOENT);
+    EXPECT_EQ(FillFileList(Dir / "a-file", Rows).OpenError, ENOTDIR);
     EXPECT_TRUE(Rows.empty());
 
     if (geteuid() != 0) { // the superuser reads every directory
         ASSERT_EQ(mkdir((Dir / "locked").c_str(), 0), 0);
-        EXPECT_EQ(FillFileList(Dir / "locked", Rows), EACCES);
+        EXPECT_EQ(FillFileList(Dir / "locked", Rows).OpenError, EACCES);
         EXPECT_TRUE(Rows.empty());
         chmod((Dir / "locked").c_str(), 0755);
     }
@@ -141,65 +122,275 @@ TEST(FillFileList, AReadErrorIsToldApartFromTheEnd) {
     siginfo_t Info{};
     waitid(P_PID, static_cast<id_t>(Child), &Info, WEXITED | WNOWAIT);
     FileRows Rows;
-    const int Error = FillFileList("/proc/" + std::to_string(Child) + "/net", Rows);
+    const ListingResult Result = FillFileList("/proc/" + std::to_string(Child) + "/net", Rows);
     waitpid(Child, nullptr, 0);
-    if (Error == ENOENT || Error == EACCES)
+    if (Result.OpenError == ENOENT || Result.OpenError == EACCES)
         GTEST_SKIP() << "no such folder to read here";
-    EXPECT_EQ(Error, EINVAL);
+    EXPECT_EQ(Result.OpenError, 0);
+    EXPECT_EQ(Result.ReadError, EINVAL);
     EXPECT_TRUE(Rows.empty());
 }
 
-TEST(FillFileList, KeepsTheDirectoryOrderAcrossThreads) {
-    CTempDir Dir;
-    constexpr int Count = 10'000; // enough for several threads
+// Runs the current test again in a process of its own as the user nobody, who is held to the
+// permission bits the superuser ignores; returns what it printed, or nothing where nobody cannot
+// run this program.
+std::string RunAsNobody() {
+    const testing::TestInfo* Test = testing::UnitTest::GetInstance()->current_test_info();
+    std::string Filter =
+        std::string("--gtest_filter=") + Test->test_suite_name() + "." + Test->name();
+    char Setpriv[] = "setpriv", Uid[] = "--reuid=65534", Gid[] = "--regid=65534",
+         Groups[] = "--clear-groups";
+    std::string Self = std::filesystem::read_symlink("/proc/self/exe").string();
+    char* Argv[] = {Setpriv, Uid, Gid, Groups, Self.data(), Filter.data(), nullptr};
+    int Pipe[2];
+    if (pipe(Pipe) != 0)
+        return {};
+    posix_spawn_file_actions_t Actions;
+    posix_spawn_file_actions_init(&Actions);
+    posix_spawn_file_actions_adddup2(&Actions, Pipe[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&Actions, Pipe[1], STDERR_FILENO);
+    posix_spawn_file_actions_addclose(&Actions, Pipe[0]);
+    pid_t Child = 0;
+    const int Failed = posix_spawnp(&Child, "setpriv", &Actions, nullptr, Argv, environ);
+    posix_spawn_file_actions_destroy(&Actions);
+    close(Pipe[1]);
+    std::string Output;
+    char Buffer[4096];
+    for (ssize_t Got; (Got = read(Pipe[0], Buffer, sizeof Buffer)) > 0;)
+        Output.append(Buffer, static_cast<std::size_t>(Got));
+    close(Pipe[0]);
+    if (Failed == 0)
+        waitpid(Child, nullptr, 0);
+    return Output;
+}
+
+// A directory that may be read but not searched gives its names but lets no entry be looked at:
+// the listing leaves them out, counts them and says why, whether the reader or helper threads
+// looked, and before or after the records had to grow.
+TEST(FillFileList, CountsAndTellsTheEntriesItCouldNotLookAt) {
+    if (geteuid() == 0) {
+        const std::string Output = RunAsNobody();
+        if (Output.find("[  PASSED  ] 1 test") == std::string::npos &&
+            Output.find("[  FAILED  ]") == std::string::npos)
+            GTEST_SKIP() << "nobody cannot run this test here: " << Output;
+        EXPECT_NE(Output.find("[  PASSED  ] 1 test"), std::string::npos) << Output;
+        return;
+    }
+    struct Case {
+        int Files;
+        std::size_t Room;
+    };
+    const Case Cases[] = {{3, UnknownEntries}, {6000, UnknownEntries}, {6000, 0}, {6000, 4500}};
+    for (const Case& C : Cases) {
+        CTempDir Dir;
+        ASSERT_EQ(mkdir((Dir / "unsearchable").c_str(), 0755), 0);
+        for (int I = 0; I < C.Files; ++I)
+            MakeFile(Dir / "unsearchable/" + std::to_string(I));
+        ASSERT_EQ(mkdir((Dir / "unsearchable/sub").c_str(), 0755), 0);
+        ASSERT_EQ(chmod((Dir / "unsearchable").c_str(), 0444), 0);
+        FileRows Rows;
+        const ListingResult Result = FillFileList(Dir / "unsearchable", Rows, {.Expected = C.Room});
+        chmod((Dir / "unsearchable").c_str(), 0755);
+        EXPECT_TRUE(Rows.empty());
+        EXPECT_TRUE(Result == (ListingResult{.Unseen = static_cast<std::size_t>(C.Files),
+                                             .UnseenError = EACCES}))
+            << C.Files << " files, room " << C.Room << ": " << ListingProblem("D", Result);
+    }
+}
+
+TEST(ListingProblem, SaysWhatKeptRowsOut) {
+    struct Case {
+        ListingResult Result;
+        std::string Told;
+    };
+    const std::string Denied = std::strerror(EACCES);
+    const std::string Io = std::strerror(EIO);
+    const Case Cases[] = {
+        {{}, ""},
+        {{.OpenError = EACCES}, "Cannot read D: " + Denied + "."},
+        {{.ReadError = EIO}, "Could not read all of D: " + Io + "."},
+        {{.Unseen = 1, .UnseenError = EIO},
+         "1 entry of D could not be looked at and is not listed: " + Io + "."},
+        {{.ReadError = EIO, .Unseen = 2, .UnseenError = EACCES},
+         "Could not read all of D: " + Io + ". 2 entries of D could not be looked at and are " +
+             "not listed: " + Denied + "."},
+    };
+    for (const Case& C : Cases) {
+        EXPECT_EQ(ListingProblem("D", C.Result), C.Told);
+        EXPECT_EQ(C.Result.Complete(), C.Told.empty()) << C.Told;
+    }
+}
+
+// Ends the test program when it is not destroyed within `Limit`: a test that hangs fails instead
+// of holding CI up.
+class CWatchdog {
+public:
+    explicit CWatchdog(std::chrono::seconds Limit)
+        : m_Thread([this, Limit] {
+              std::unique_lock Held(m_Lock);
+              if (!m_Finished.wait_for(Held, Limit, [this] { return m_Done; })) {
+                  std::fputs("The test did not end in time.\n", stderr);
+                  std::_Exit(1);
+              }
+          }) {}
+    ~CWatchdog() {
+        {
+            const std::lock_guard Held(m_Lock);
+            m_Done = true;
+        }
+        m_Finished.notify_all();
+    }
+
+private:
+    std::mutex m_Lock;
+    std::condition_variable m_Finished;
+    bool m_Done = false;
+    std::jthread m_Thread; // last: it waits on the members above
+};
+
+// 10,000 files of long names, which make the directory as large as one of many more files:
+// enough for several threads, and read in ranges where it can be. Each file's length is its
+// number.
+class LargeDirectory : public ::testing::Test {
+public:
+    static constexpr int Count = 10'000;
+
+protected:
+    static void SetUpTestSuite() {
+        Dir = new CTempDir;
+        for (int I = 0; I < Count; ++I) {
+            const std::string Number = std::to_string(I);
+            MakeFile(*Dir / ("f" + Number + "." + std::string(240, 'x')),
+                     static_cast<std::uint64_t>(I));
+            if (I % 1000 == 0)
+                mkdir((*Dir / std::string("d").append(Number)).c_str(), 0755);
+        }
+        Expected = new std::vector<std::string>;
+        for (const std::string& Name : DirectoryOrder(Dir->Path()))
+            if (Name[0] == 'f')
+                Expected->push_back(Name);
+    }
+    static void TearDownTestSuite() {
+        delete Dir;
+        delete Expected;
+    }
+
+    // Lists the directory and checks the rows: every file once, in the directory's order, each
+    // with its own length.
+    static testing::AssertionResult ListsAsExpected(const ListingOptions& Options) {
+        FileRows Rows;
+        if (!FillFileList(Dir->Path(), Rows, Options).Complete())
+            return testing::AssertionFailure() << "not complete";
+        if (testing::AssertionResult Same = SameNames(NamesOf(Rows), *Expected); !Same)
+            return Same;
+        for (const FileItem& Row : Rows)
+            if (std::to_string(Row.size) != Row.name.substr(1, Row.name.find('.') - 1))
+                return testing::AssertionFailure()
+                       << Row.name.substr(0, 8) << " has the length " << Row.size;
+        return testing::AssertionSuccess();
+    }
+
+    static CTempDir* Dir;
+    static std::vector<std::string>* Expected;
+    const CWatchdog Watchdog{std::chrono::minutes(2)}; // a listing that hangs ends the test
+};
+CTempDir* LargeDirectory::Dir = nullptr;
+std::vector<std::string>* LargeDirectory::Expected = nullptr;
+
+// Room made for as many entries as the directory's size allows (read in ranges where it can be),
+// for every entry (read from its start), for none, for a part too small for helper threads and
+// for a part that has them, so that the listing grows its records after some were looked at
+// already.
+const std::size_t Rooms[] = {UnknownEntries, LargeDirectory::Count, 0, 2500, 6000};
+
+TEST_F(LargeDirectory, KeepsTheDirectoryOrderAcrossThreads) {
     if (std::thread::hardware_concurrency() > 1) {
         EXPECT_GT(ListingThreads(Count), 1u);
+        EXPECT_GT(ListingThreads(6000), 1u);
     }
-    for (int I = 0; I < Count; ++I) {
-        // Long names, which make the directory as large as one of many more files.
-        const std::string Number = std::to_string(I);
-        MakeFile(Dir / ("f" + Number + "." + std::string(240, 'x')), static_cast<std::uint64_t>(I));
-        if (I % 1000 == 0) {
-            ASSERT_EQ(mkdir((Dir / std::string("d").append(Number)).c_str(), 0755), 0);
-        }
-    }
+    EXPECT_EQ(ListingThreads(4000), 1u); // a few thousand entries: the reader alone
     // An indexed directory of ext4, as /tmp mostly is, is read in ranges of hashes at once;
     // elsewhere from its start to its end.
-    struct statfs Fs {};
-    int Flags = 0;
-    const int Fd = open(Dir.Path().c_str(), O_RDONLY | O_DIRECTORY);
-    const bool Indexed = Fd >= 0 && fstatfs(Fd, &Fs) == 0 && Fs.f_type == 0xEF53 &&
-                         ioctl(Fd, FS_IOC_GETFLAGS, &Flags) == 0 && (Flags & FS_INDEX_FL) != 0;
-    close(Fd);
-    EXPECT_EQ(ReadsInHashRanges(Dir.Path()), Indexed && std::thread::hardware_concurrency() > 1);
+    EXPECT_EQ(ReadsInHashRanges(Dir->Path()),
+              IsIndexedExt4(Dir->Path()) && std::thread::hardware_concurrency() > 1);
+    for (const std::size_t Room : Rooms)
+        for (const bool Ranges : {true, false})
+            EXPECT_TRUE(ListsAsExpected({.Expected = Room, .HashRanges = Ranges})) << Room;
+}
 
-    std::vector<std::string> Expected;
-    for (const std::string& Name : DirectoryOrder(Dir.Path()))
-        if (Name[0] == 'f')
-            Expected.push_back(Name);
-    // Room made for as many entries as the directory's size allows (read in ranges where it can
-    // be), for every entry (read from its start), for none, and for a part, so that the listing
-    // grows its records after some were looked at already.
-    for (const std::size_t Room :
-         {UnknownEntries, std::size_t{Count}, std::size_t{0}, std::size_t{2500}}) {
-        FileRows Rows;
-        ASSERT_EQ(FillFileList(Dir.Path(), Rows, INT_MAX, Room), 0);
-        EXPECT_EQ(NamesOf(Rows), Expected) << Room;
-        for (const FileItem& Row : Rows)
-            ASSERT_EQ(std::to_string(Row.size), Row.name.substr(1, Row.name.find('.') - 1)) << Room;
+TEST_F(LargeDirectory, ListsOnTheCallingThreadWhereNoThreadCanBeMade) {
+    // The first thread, the first two, or every one the listing asks for cannot be made.
+    for (const unsigned Failing : {1u, 2u, 1000u}) {
+        for (const std::size_t Room : Rooms) {
+            FailThreadStarts(Failing);
+            EXPECT_TRUE(ListsAsExpected({.Expected = Room})) << Failing << " failing, " << Room;
+        }
     }
+    FailThreadStarts(0);
+}
+
+// Memory that runs out at any point of a listing stops it cleanly: the rows it keeps are files of
+// the directory, each once, in its order, with their own data, after the rows already there.
+TEST_F(LargeDirectory, StopsCleanlyWhereMemoryRunsOut) {
+    for (const std::size_t Room : {UnknownEntries, std::size_t{Count}, std::size_t{0}}) {
+        for (const bool Appending : {false, true}) {
+            FileRows Start;
+            if (Appending)
+                Start.push_back(FileItem{"there before", 1, {}, {}});
+            const long Before = AllocationsAskedFor();
+            FileRows Whole = Start;
+            FillFileList(Dir->Path(), Whole, {.Expected = Room});
+            const long Needed = AllocationsAskedFor() - Before;
+            std::vector<long> Points;
+            for (long Allowed = 0; Allowed < Needed; Allowed += std::max(1L, Needed / 40))
+                Points.push_back(Allowed);
+            for (long Last = std::max(0L, Needed - 4); Last < Needed; ++Last)
+                Points.push_back(Last); // the names taken over at the end
+            for (const long Allowed : Points) {
+                FileRows Rows = Start;
+                FailAllocationsAfter(Allowed);
+                try {
+                    FillFileList(Dir->Path(), Rows, {.Expected = Room});
+                } catch (const std::bad_alloc&) {
+                    AllowAllocations();
+                    ADD_FAILURE() << "no memory after " << Allowed << " allocations, room " << Room;
+                    continue;
+                }
+                AllowAllocations();
+                ASSERT_GE(Rows.size(), Start.size());
+                if (Appending) {
+                    ASSERT_EQ(Rows[0].name, "there before");
+                }
+                std::size_t At = 0;
+                for (std::size_t R = Start.size(); R < Rows.size(); ++R) {
+                    while (At < Expected->size() && (*Expected)[At] != Rows[R].name)
+                        ++At;
+                    ASSERT_LT(At++, Expected->size()) << "room " << Room << ", " << Allowed;
+                    ASSERT_EQ(std::to_string(Rows[R].size),
+                              Rows[R].name.substr(1, Rows[R].name.find('.') - 1));
+                }
+            }
+        }
+    }
+}
+
+// Many listings on helper threads, growing past their room while the threads run.
+TEST_F(LargeDirectory, StaysRightAndEndsOverManyListingsOnHelperThreads) {
+    for (int Round = 0; Round < 30; ++Round)
+        for (const std::size_t Room : Rooms)
+            ASSERT_TRUE(ListsAsExpected({.Expected = Room})) << "round " << Round << ", " << Room;
 }
 
 TEST_F(FillFileListFixture, AppendsToRowsAlreadyThereAndKeepsTheirNames) {
     FileRows Rows;
-    ASSERT_EQ(FillFileList(Dir.Path(), Rows), 0);
+    ASSERT_TRUE(FillFileList(Dir.Path(), Rows).Complete());
     const std::vector<std::string> Once = NamesOf(Rows);
-    ASSERT_EQ(FillFileList(Dir.Path(), Rows), 0);
+    ASSERT_TRUE(FillFileList(Dir.Path(), Rows).Complete());
     std::vector<std::string> Twice = Once;
     Twice.insert(Twice.end(), Once.begin(), Once.end());
     EXPECT_EQ(NamesOf(Rows), Twice);
     // A limit counts the rows already there.
-    ASSERT_EQ(FillFileList(Dir.Path(), Rows, Rows.size() + 2), 0);
+    ASSERT_TRUE(FillFileList(Dir.Path(), Rows, {.MaxRows = Rows.size() + 2}).Complete());
     EXPECT_EQ(Rows.size(), Twice.size() + 2);
     EXPECT_EQ(Rows[Twice.size() + 1].name, Once[1]);
 }

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // tabrin-probe list <dir> [<column>]: lists a directory through the program's own listing and
 // sorting code and prints one line per row: the four cell texts, tab-separated, the name as its
-// raw bytes.
+// raw bytes. A listing that is not complete prints the rows it has, says why on standard error
+// and ends with status 1.
 #include "CellText.h"
 #include "FileList.h"
 #include "FileSort.h"
@@ -36,10 +37,7 @@ int main(int argc, char* argv[]) {
     }
 
     FileRows Listed;
-    if (const int Error = FillFileList(argv[2], Listed); Error != 0) {
-        std::fprintf(stderr, "tabrin-probe: %s: %s\n", argv[2], std::strerror(Error));
-        return 1;
-    }
+    const ListingResult Result = FillFileList(argv[2], Listed);
     std::vector<FileItem> Rows = Listed.Items();
     if (Column >= 0)
         SortFileItems(Rows, Column);
@@ -55,5 +53,11 @@ int main(int argc, char* argv[]) {
         Line += '\n';
         std::fwrite(Line.data(), 1, Line.size(), stdout);
     }
-    return std::fflush(stdout) == 0 ? 0 : 1;
+    if (std::fflush(stdout) != 0)
+        return 1;
+    if (!Result.Complete()) {
+        std::fprintf(stderr, "tabrin-probe: %s\n", ListingProblem(argv[2], Result).c_str());
+        return 1;
+    }
+    return 0;
 }
