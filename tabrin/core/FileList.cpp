@@ -2,6 +2,7 @@
 #include "FileList.h"
 
 #include "HashRanges.h"
+#include "ProcessFigures.h"
 #include "WorkThreads.h"
 
 #include <algorithm>
@@ -257,7 +258,7 @@ std::string ListedDirectory() {
 
 unsigned ListingThreads(std::size_t Entries) {
     // Below a few thousand entries starting threads costs more than it saves.
-    const unsigned Cores = std::max(1u, std::thread::hardware_concurrency());
+    const unsigned Cores = static_cast<unsigned>(startup::AllowedCpus());
     const std::size_t ByWork = Entries / 4096 + 1;
     return static_cast<unsigned>(std::min<std::size_t>({Cores, 8, ByWork}));
 }

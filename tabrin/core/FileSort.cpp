@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "FileSort.h"
 
+#include "ProcessFigures.h"
 #include "WorkThreads.h"
 
 #include <algorithm>
@@ -26,7 +27,7 @@ int Sign(std::int64_t A, std::int64_t B) {
 
 // Runs Work(Begin, End) over [0, Count) on up to eight threads, in parts of at least MinPart.
 template <class Fn> void ForParts(std::size_t Count, std::size_t MinPart, Fn Work) {
-    const unsigned Cores = std::max(1u, std::thread::hardware_concurrency());
+    const unsigned Cores = static_cast<unsigned>(startup::AllowedCpus());
     const std::size_t Parts = std::min<std::size_t>({Cores, 8, Count / MinPart + 1});
     if (Parts <= 1) {
         Work(std::size_t{0}, Count);
@@ -81,7 +82,7 @@ std::uint64_t NumberOf(const FileItem& Item, int Column) {
 
 // Sorts in parts on several threads, then merges the parts pairwise.
 template <class Key> void ParallelSort(std::vector<Key>& Keys) {
-    const unsigned Cores = std::max(1u, std::thread::hardware_concurrency());
+    const unsigned Cores = static_cast<unsigned>(startup::AllowedCpus());
     const std::size_t Chunks = std::min<std::size_t>({Cores, 8, Keys.size() / 32768 + 1});
     const auto Before = KeyBefore<Key>;
     if (Chunks <= 1) {
@@ -143,7 +144,7 @@ void RefineNames(NameKey* First, NameKey* Last, std::size_t Offset) {
 void SortNames(std::vector<NameKey>& Keys) {
     ParallelSort(Keys);
     // Refine in parts that start at runs of equal keys, one thread each.
-    const unsigned Cores = std::max(1u, std::thread::hardware_concurrency());
+    const unsigned Cores = static_cast<unsigned>(startup::AllowedCpus());
     const std::size_t Parts = std::min<std::size_t>({Cores, 8, Keys.size() / 32768 + 1});
     std::vector<std::size_t> Starts{0};
     for (std::size_t P = 1; P < Parts; ++P) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "HashRanges.h"
 
+#include "ProcessFigures.h"
 #include "WorkThreads.h"
 
 #include <algorithm>
@@ -154,7 +155,7 @@ unsigned HashRangeThreads(int DirFd) {
     if (fstatfs(DirFd, &Fs) != 0 || static_cast<long>(Fs.f_type) != Ext4Magic ||
         ioctl(DirFd, FS_IOC_GETFLAGS, &Flags) != 0 || (Flags & FS_INDEX_FL) == 0)
         return 0;
-    const unsigned Cores = std::max(1u, std::thread::hardware_concurrency());
+    const unsigned Cores = static_cast<unsigned>(startup::AllowedCpus());
     return Cores > 1 ? std::min(Cores, 16u) : 0;
 }
 

@@ -2,6 +2,7 @@
 #include "FileList.h"
 #include "AllocationFailures.h"
 #include "DirectoryFixtures.h"
+#include "ProcessFigures.h"
 #include "TempDir.h"
 #include "WorkThreads.h"
 
@@ -304,7 +305,7 @@ std::vector<std::string>* LargeDirectory::Expected = nullptr;
 const std::size_t Rooms[] = {UnknownEntries, LargeDirectory::Count, 0, 2500, 6000};
 
 TEST_F(LargeDirectory, KeepsTheDirectoryOrderAcrossThreads) {
-    if (std::thread::hardware_concurrency() > 1) {
+    if (startup::AllowedCpus() > 1) {
         EXPECT_GT(ListingThreads(Count), 1u);
         EXPECT_GT(ListingThreads(6000), 1u);
     }
@@ -312,7 +313,7 @@ TEST_F(LargeDirectory, KeepsTheDirectoryOrderAcrossThreads) {
     // An indexed directory of ext4, as /tmp mostly is, is read in ranges of hashes at once;
     // elsewhere from its start to its end.
     EXPECT_EQ(ReadsInHashRanges(Dir->Path()),
-              IsIndexedExt4(Dir->Path()) && std::thread::hardware_concurrency() > 1);
+              IsIndexedExt4(Dir->Path()) && startup::AllowedCpus() > 1);
     for (const std::size_t Room : Rooms)
         for (const bool Ranges : {true, false})
             EXPECT_TRUE(ListsAsExpected({.Expected = Room, .HashRanges = Ranges})) << Room;

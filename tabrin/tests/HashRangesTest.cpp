@@ -2,6 +2,7 @@
 #include "HashRanges.h"
 #include "DirectoryFixtures.h"
 #include "FileList.h"
+#include "ProcessFigures.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
@@ -114,8 +115,7 @@ TEST(HashRanges, ListEveryDirectoryHistoryAsAReadingFromTheStartDoes) {
 
         // The directory keeps its size on disk, so the listing reads it in ranges wherever it
         // can; switched off, from its start.
-        EXPECT_EQ(ReadsInHashRanges(Dir.Path()), std::thread::hardware_concurrency() > 1)
-            << S.History;
+        EXPECT_EQ(ReadsInHashRanges(Dir.Path()), startup::AllowedCpus() > 1) << S.History;
         for (const bool Ranges : {true, false}) {
             FileRows Rows;
             ASSERT_TRUE(FillFileList(Dir.Path(), Rows, {.HashRanges = Ranges}).Complete());
@@ -203,7 +203,7 @@ TEST(HashRanges, AreSwitchedOffByTheEnvironment) {
     CTempDir Dir;
     for (int I = 0; I < 12'000; ++I)
         MakeFile(Dir / LongName(I));
-    if (!IsIndexedExt4(Dir.Path()) || std::thread::hardware_concurrency() < 2)
+    if (!IsIndexedExt4(Dir.Path()) || startup::AllowedCpus() < 2)
         GTEST_SKIP() << Dir.Path() << " is not an indexed ext2/3/4 directory, or one CPU";
     EXPECT_TRUE(ReadsInHashRanges(Dir.Path()));
     setenv("TABRIN_HASH_RANGES", "0", 1);
