@@ -184,12 +184,17 @@ bool WriteAll(int Fd, std::string_view Text) {
 }
 
 std::string TemporaryNameOf(std::string_view FileName) {
-    static std::mt19937_64 Generator{std::random_device{}()};
+    thread_local std::mt19937_64 Generator{std::random_device{}()};
     std::uniform_int_distribution<std::size_t> Letter(0, RandomLetters.size() - 1);
-    std::string Name = "." + std::string(FileName) + ".";
+    std::string Name;
+    Name.reserve(FileName.size() + 2 + RandomLength + TemporaryEnd.size());
+    Name += '.';
+    Name += FileName;
+    Name += '.';
     for (std::size_t I = 0; I < RandomLength; ++I)
         Name += RandomLetters[Letter(Generator)];
-    return Name + std::string(TemporaryEnd);
+    Name += TemporaryEnd;
+    return Name;
 }
 
 bool IsTemporaryOf(std::string_view Name, std::string_view FileName) {

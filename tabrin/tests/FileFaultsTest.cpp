@@ -90,9 +90,10 @@ TEST_F(FileFaultsTest, ARecentListThatCannotBeWrittenIsReportedOnce) {
 TEST_F(FileFaultsTest, SaveAsRefusesWhatIsNotAPlainFile) {
     const std::string Pipe = Home / "pipe";
     ASSERT_EQ(mkfifo(Pipe.c_str(), 0644), 0);
-    const std::string ToDevice = Home / "null";
-    ASSERT_EQ(symlink("/dev/null", ToDevice.c_str()), 0);
-    for (const std::string& Target : {Pipe, ToDevice, Home / "listed"}) {
+    // A link to a pipe, not to a device: a faulty save run as root would replace the device.
+    const std::string ToPipe = Home / "to-pipe";
+    ASSERT_EQ(symlink("pipe", ToPipe.c_str()), 0);
+    for (const std::string& Target : {Pipe, ToPipe, Home / "listed"}) {
         Answers.Errors.clear();
         Answers.SaveNames << QString::fromStdString(Target);
         Answers.Replace = true;
@@ -103,7 +104,9 @@ TEST_F(FileFaultsTest, SaveAsRefusesWhatIsNotAPlainFile) {
         EXPECT_EQ(Frame()->windowTitle(), QStringLiteral("Untitled - Tabrin"));
     }
     EXPECT_TRUE(S_ISFIFO(StatOf(Pipe).st_mode));
-    EXPECT_TRUE(S_ISCHR(StatOf(ToDevice).st_mode));
+    struct stat Link {};
+    ASSERT_EQ(lstat(ToPipe.c_str(), &Link), 0);
+    EXPECT_TRUE(S_ISLNK(Link.st_mode)) << "the link stays a link";
     EXPECT_TRUE(S_ISDIR(StatOf(Home / "listed").st_mode));
 }
 

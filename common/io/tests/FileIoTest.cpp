@@ -174,7 +174,13 @@ TEST_F(FileIoTest, WhatIsNoWritablePlainFileIsRefusedAndLeftAlone) {
          io::Failure::NotPlainFile, 0},
         {"a folder", [](FileIoTest& T) { mkdir(T.In("f").c_str(), 0755); },
          io::Failure::NotPlainFile, 0},
-        {"a link to a device", [](FileIoTest& T) { symlink("/dev/null", T.In("f").c_str()); },
+        // A link to what is not a plain file; never a system device, which a faulty replace
+        // run as root would destroy.
+        {"a link to a pipe",
+         [](FileIoTest& T) {
+             mkfifo(T.In("p").c_str(), 0644);
+             symlink("p", T.In("f").c_str());
+         },
          io::Failure::NotPlainFile, 0},
         // Root too leaves alone a file that nobody may write.
         {"a read-only file",
