@@ -22,42 +22,6 @@ char Lower(char C) {
     return C >= 'A' && C <= 'Z' ? static_cast<char>(C - 'A' + 'a') : C;
 }
 
-bool SameName(std::string_view A, std::string_view B) {
-    return A.size() == B.size() && std::equal(A.begin(), A.end(), B.begin(),
-                                              [](char X, char Y) { return Lower(X) == Lower(Y); });
-}
-
-// The name of a section line "[name]", or none for any other line.
-std::optional<std::string_view> SectionName(std::string_view Line) {
-    Line = Trim(Line);
-    if (Line.empty() || Line.front() != '[')
-        return std::nullopt;
-    const auto Close = Line.find(']');
-    if (Close == std::string_view::npos)
-        return std::nullopt;
-    return Trim(Line.substr(1, Close - 1));
-}
-
-struct TKeyLine {
-    std::string_view Key;
-    std::string_view Value;
-};
-
-// The key and value of a "key=value" line; comment lines and lines without "=" have none.
-std::optional<TKeyLine> KeyLine(std::string_view Line) {
-    const std::string_view Trimmed = Trim(Line);
-    if (Trimmed.empty() || Trimmed.front() == ';' || Trimmed.front() == '#' ||
-        Trimmed.front() == '[')
-        return std::nullopt;
-    const auto Equals = Trimmed.find('=');
-    if (Equals == std::string_view::npos)
-        return std::nullopt;
-    const std::string_view Key = Trim(Trimmed.substr(0, Equals));
-    if (Key.empty())
-        return std::nullopt;
-    return TKeyLine{Key, Trim(Trimmed.substr(Equals + 1))};
-}
-
 int DigitValue(char C) {
     if (C >= '0' && C <= '9')
         return C - '0';
@@ -78,130 +42,6 @@ std::string_view FileName(std::string_view Path) {
 }
 
 } // namespace
-
-TIniText::TIniText(std::string_view Text) {
-    // A file without "\n" whose "\r" is not only its last byte ends its lines with "\r" alone;
-    // elsewhere a lone "\r" belongs to its line (or ends the last one).
-    const auto FirstCr = Text.find('\r');
-    LoneCrLines = Text.find('\n') == std::string_view::npos && FirstCr != std::string_view::npos &&
-                  FirstCr + 1 < Text.size();
-    const char* const Ends = LoneCrLines ? "\r" : "\n";
-    std::size_t Start = 0;
-    while (Start < Text.size()) {
-        auto End = Text.find(Ends, Start);
-        TLine Line;
-        if (LoneCrLines) {
-            if (End == std::string_view::npos)
-                End = Text.size();
-            else
-                Line.End = "\r";
-            Line.Text = Text.substr(Start, End - Start);
-        } else if (End == std::string_view::npos) {
-            // The last line has no "\n"; a "\r" there is still its line end.
-            End = Text.size();
-            Line.Text = Text.substr(Start, End - Start);
-            if (Line.Text.back() == '\r') {
-                Line.Text.pop_back();
-                Line.End = "\r";
-            }
-        } else {
-            Line.Text = Text.substr(Start, End - Start);
-            Line.End = "\n";
-            if (!Line.Text.empty() && Line.Text.back() == '\r') {
-                Line.Text.pop_back();
-                Line.End = "\r\n";
-            }
-        }
-        Lines.push_back(std::move(Line));
-        Start = End + 1;
-    }
-}
-
-std::string_view TIniText::NewLineEnd(std::size_t Before) const {
-    for (std::size_t I = std::min(Before, Lines.size()); I-- > 0;)
-        if (Lines[I].End == "\n" || Lines[I].End == "\r\n" ||
-            (LoneCrLines && !Lines[I].End.empty()))
-            return Lines[I].End;
-    return LoneCrLines ? "\r" : "\n";
-}
-
-std::optional<TIniText::TKeyPlace> TIniText::FindKey(std::string_view Section,
-                                                     std::string_view Key) const {
-    bool InSection = false;
-    for (std::size_t I = 0; I < Lines.size(); ++I) {
-        if (const auto Name = SectionName(Lines[I].Text)) {
-            InSection = SameName(*Name, Section);
-            continue;
-        }
-        if (!InSection)
-            continue;
-        if (const auto Pair = KeyLine(Lines[I].Text); Pair && SameName(Pair->Key, Key))
-            return TKeyPlace{I, std::string(Pair->Key)};
-    }
-    return std::nullopt;
-}
-
-std::optional<std::string> TIniText::Value(std::string_view Section, std::string_view Key) const {
-    const auto Place = FindKey(Section, Key);
-    if (!Place)
-        return std::nullopt;
-    return std::string(KeyLine(Lines[Place->Line].Text)->Value);
-}
-
-void TIniText::SetValue(std::string_view Section, std::string_view Key, std::string_view NewValue) {
-    if (const auto Place = FindKey(Section, Key)) {
-        // A line that already holds the value is left as it is, blanks and all.
-        std::string& Line = Lines[Place->Line].Text;
-        if (KeyLine(Line)->Value != NewValue)
-            Line = Place->Key + "=" + std::string(NewValue);
-        return;
-    }
-    const std::string NewLine = std::string(Key) + "=" + std::string(NewValue);
-
-    // Add the key after the last non-blank line of the first matching section.
-    std::optional<std::size_t> InsertAt;
-    bool InSection = false;
-    for (std::size_t I = 0; I < Lines.size(); ++I) {
-        if (const auto Name = SectionName(Lines[I].Text)) {
-            if (InsertAt)
-                break;
-            InSection = SameName(*Name, Section);
-            if (InSection)
-                InsertAt = I + 1;
-            continue;
-        }
-        if (InSection && !Trim(Lines[I].Text).empty())
-            InsertAt = I + 1;
-    }
-    auto Insert = [this](std::size_t At, std::string Text) {
-        // A last line that had no full line end gets one before a line follows it.
-        if (At > 0 && Lines[At - 1].End.empty())
-            Lines[At - 1].End = NewLineEnd(At - 1);
-        else if (At > 0 && Lines[At - 1].End == "\r" && !LoneCrLines)
-            Lines[At - 1].End = "\r\n";
-        Lines.insert(Lines.begin() + static_cast<std::ptrdiff_t>(At),
-                     TLine{std::move(Text), NewLineEnd(At)});
-    };
-    if (InsertAt) {
-        Insert(*InsertAt, NewLine);
-        return;
-    }
-
-    if (!Lines.empty() && !Trim(Lines.back().Text).empty())
-        Insert(Lines.size(), {});
-    // Built by appending: g++ 12 at -O2 warns falsely (-Wrestrict) on "[" + std::string.
-    std::string Header(1, '[');
-    Header.append(Section).append(1, ']');
-    Insert(Lines.size(), std::move(Header));
-    Insert(Lines.size(), NewLine);
-}
-
-std::string TIniText::Text() const {
-    std::string Result;
-    for (const TLine& Line : Lines)
-        Result.append(Line.Text).append(Line.End);
-    return Result;
-}
 
 std::optional<std::int64_t> ParseIniInteger(std::string_view Text) {
     Text = Trim(Text);
@@ -266,19 +106,19 @@ const TField Fields[] = {
      true},
 };
 
-std::optional<std::int64_t> StoredNumber(const TIniText& Ini, const TField& Field) {
+std::optional<std::int64_t> StoredNumber(const ini::IniText& Ini, const TField& Field) {
     const auto Value = Ini.Value(Field.Section, Field.Key);
     return Value ? ParseIniInteger(*Value) : std::nullopt;
 }
 
-void WriteField(TIniText& Ini, const TField& Field, const TSettings& Settings) {
+void WriteField(ini::IniText& Ini, const TField& Field, const TSettings& Settings) {
     Ini.SetValue(Field.Section, Field.Key, std::to_string(Field.Get(Settings)));
 }
 
 } // namespace
 
 TSettings ReadSettings(std::string_view Text) {
-    const TIniText Ini(Text);
+    const ini::IniText Ini(Text);
     TSettings Settings;
     for (const TField& Field : Fields)
         if (const auto Stored = StoredNumber(Ini, Field))
@@ -287,15 +127,15 @@ TSettings ReadSettings(std::string_view Text) {
 }
 
 std::string WriteSettings(std::string_view OldText, const TSettings& Settings) {
-    TIniText Ini(OldText);
+    ini::IniText Ini(OldText);
     for (const TField& Field : Fields)
         WriteField(Ini, Field, Settings);
-    return Ini.Text();
+    return Ini.Contents();
 }
 
 std::string MergeSettings(std::string_view TextNow, const TSettings& ReadAtStart,
                           const TSettings& Settings, bool ScoresCleared) {
-    TIniText Ini(TextNow);
+    ini::IniText Ini(TextNow);
     for (const TField& Field : Fields) {
         const auto Stored = StoredNumber(Ini, Field);
         TSettings Now = ReadAtStart;
@@ -317,7 +157,7 @@ std::string MergeSettings(std::string_view TextNow, const TSettings& ReadAtStart
             continue;
         WriteField(Ini, Field, Settings);
     }
-    return Ini.Text();
+    return Ini.Contents();
 }
 
 std::string SettingsFileBeside(std::string_view ProgramPath) {

@@ -1,49 +1,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "IniText.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-// The text of an initialisation file: "[Section]" lines, each followed by "key=value" lines.
-// Section and key names match without regard to case. Changing a value keeps every other line
-// of the file as it was, its line end included, so keys and sections of others survive a
-// rewrite byte for byte.
-class TIniText {
-public:
-    explicit TIniText(std::string_view Text = {});
-
-    // The value of the first matching key of the first matching section that has it.
-    std::optional<std::string> Value(std::string_view Section, std::string_view Key) const;
-    // Replaces that value (a line that holds it already stays as it is), or adds the key at the
-    // end of the section, or adds the section.
-    void SetValue(std::string_view Section, std::string_view Key, std::string_view NewValue);
-    // The whole file, each line with the line end it was read with.
-    std::string Text() const;
-
-private:
-    // Where a key lies: its line and its spelling there.
-    struct TKeyPlace {
-        std::size_t Line;
-        std::string Key;
-    };
-    std::optional<TKeyPlace> FindKey(std::string_view Section, std::string_view Key) const;
-
-    // One line: its text and its own end ("\n", "\r\n", a lone "\r", or nothing on a last
-    // line without one). Ends are always string literals.
-    struct TLine {
-        std::string Text;
-        std::string_view End;
-    };
-    // The end given to a line this class adds: the end of the line before it, else "\n".
-    std::string_view NewLineEnd(std::size_t Before) const;
-
-    std::vector<TLine> Lines;
-    // The file ends its lines with a lone "\r" (it has no "\n"): such ends are full ones.
-    bool LoneCrLines = false;
-};
 
 // An integer as the settings file holds it: decimal, or hexadecimal after "0x" or "0X",
 // an optional sign, blanks around it. Anything else is not a number. Values beyond 64 bits
