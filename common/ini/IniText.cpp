@@ -5,16 +5,15 @@
 
 namespace ini {
 
-namespace {
-
-constexpr std::string_view Blanks = " \t\r\v\f";
-
 std::string_view Trim(std::string_view Text) {
+    constexpr std::string_view Blanks = " \t\r\v\f";
     const auto First = Text.find_first_not_of(Blanks);
     if (First == std::string_view::npos)
         return {};
     return Text.substr(First, Text.find_last_not_of(Blanks) - First + 1);
 }
+
+namespace {
 
 char Lower(char C) {
     return C >= 'A' && C <= 'Z' ? static_cast<char>(C - 'A' + 'a') : C;

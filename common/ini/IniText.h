@@ -17,6 +17,8 @@ namespace ini {
 using NameMatch = bool (*)(std::string_view InFile, std::string_view Asked);
 // ASCII letters compare without regard to case; every other byte as it is.
 bool AnyCase(std::string_view InFile, std::string_view Asked);
+// `Text` without the blanks (space, tab, CR, VT, FF) around it, as names and values are read.
+std::string_view Trim(std::string_view Text);
 
 class IniText {
 public:

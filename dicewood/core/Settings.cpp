@@ -8,16 +8,6 @@
 
 namespace {
 
-constexpr std::string_view Blanks = " \t\r\v\f";
-
-std::string_view Trim(std::string_view Text) {
-    const auto First = Text.find_first_not_of(Blanks);
-    if (First == std::string_view::npos)
-        return {};
-    const auto Last = Text.find_last_not_of(Blanks);
-    return Text.substr(First, Last - First + 1);
-}
-
 char Lower(char C) {
     return C >= 'A' && C <= 'Z' ? static_cast<char>(C - 'A' + 'a') : C;
 }
@@ -44,7 +34,7 @@ std::string_view FileName(std::string_view Path) {
 } // namespace
 
 std::optional<std::int64_t> ParseIniInteger(std::string_view Text) {
-    Text = Trim(Text);
+    Text = ini::Trim(Text);
     bool Negative = false;
     if (!Text.empty() && (Text.front() == '-' || Text.front() == '+')) {
         Negative = Text.front() == '-';
