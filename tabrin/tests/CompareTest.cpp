@@ -103,6 +103,15 @@ TEST(SortFileItems, EqualsAStableSortByCompareFileItems) {
             // Start from an order left by another column, as a second click does.
             std::vector<FileItem> Start = Original;
             SortFileItems(Start, (Column + 1) % 4);
+            // That first sort only moved the rows: every row is there once.
+            const auto Names = [](const std::vector<FileItem>& Rows) {
+                std::vector<std::string_view> All;
+                for (const FileItem& Row : Rows)
+                    All.push_back(Row.name);
+                std::sort(All.begin(), All.end());
+                return All;
+            };
+            ASSERT_EQ(Names(Start), Names(Original)) << Count << " rows, column " << Column;
             std::vector<FileItem> Expected = Start;
             std::stable_sort(Expected.begin(), Expected.end(),
                              [Column](const FileItem& A, const FileItem& B) {
