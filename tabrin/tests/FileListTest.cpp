@@ -350,14 +350,16 @@ TEST_F(LargeDirectory, StopsCleanlyWhereMemoryRunsOut) {
             for (const long Allowed : Points) {
                 FileRows Rows = Start;
                 FailAllocationsAfter(Allowed);
+                ListingResult Result;
                 try {
-                    FillFileList(Dir->Path(), Rows, {.Expected = Room});
+                    Result = FillFileList(Dir->Path(), Rows, {.Expected = Room});
                 } catch (const std::bad_alloc&) {
                     AllowAllocations();
                     ADD_FAILURE() << "no memory after " << Allowed << " allocations, room " << Room;
                     continue;
                 }
                 AllowAllocations();
+                EXPECT_EQ(Result.ReadError, 0) << "no memory is no read error, " << Allowed;
                 ASSERT_GE(Rows.size(), Start.size());
                 if (Appending) {
                     ASSERT_EQ(Rows[0].name, "there before");

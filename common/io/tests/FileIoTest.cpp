@@ -70,16 +70,30 @@ std::string Describe(const std::optional<io::Failure>& Problem) {
     return std::to_string(Problem->What) + "/" + std::to_string(Problem->Error);
 }
 
+bool DescriptorOpen(int Fd) {
+    return fcntl(Fd, F_GETFD) != -1;
+}
+
+// Where a helper started without standard input, the descriptor 0 its file took must be closed
+// again like any other.
+std::string LeftOpen(bool ZeroWasOpen) {
+    return !ZeroWasOpen && DescriptorOpen(0) ? " (descriptor 0 left open)" : "";
+}
+
 // Replaces a file as the user the helper runs as: args are the path and the new text.
 const bool ReplaceRegistered =
     spawned::RegisterHelper("replace", [](const std::vector<std::string>& Args) {
-        return Describe(io::ReplaceFile(Args.at(0), Args.at(1)));
+        const bool ZeroWasOpen = DescriptorOpen(0);
+        const std::string Told = Describe(io::ReplaceFile(Args.at(0), Args.at(1)));
+        return Told + LeftOpen(ZeroWasOpen);
     });
 // Reads a small file: the arg is its path.
 const bool ReadRegistered =
     spawned::RegisterHelper("read", [](const std::vector<std::string>& Args) {
+        const bool ZeroWasOpen = DescriptorOpen(0);
         const io::SmallFile File = io::ReadSmallFile(Args.at(0), 100);
-        return File.Problem ? "problem " + Describe(File.Problem) : File.Text;
+        return (File.Problem ? "problem " + Describe(File.Problem) : File.Text) +
+               LeftOpen(ZeroWasOpen);
     });
 // Makes a symbolic link as the user the helper runs as: args are the target and the link.
 const bool LinkRegistered =
