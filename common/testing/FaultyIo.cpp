@@ -45,6 +45,21 @@ static Fault FaultFor(int Fd) {
     return Calls++ % 2 == 0 ? Fault::Interrupt : Fault::Short;
 }
 
+// The fault planned for `Fd` applied to a transfer of `Count` bytes that Transfer(n) makes: an
+// interruption before any byte, or a short transfer of at most five.
+template <class TTransfer> static ssize_t Faulted(int Fd, size_t Count, TTransfer Transfer) {
+    switch (FaultFor(Fd)) {
+    case Fault::Interrupt:
+        errno = EINTR;
+        return -1;
+    case Fault::Short:
+        return Transfer(Count < 5 ? Count : 5);
+    case Fault::None:
+        break;
+    }
+    return Transfer(Count);
+}
+
 extern "C" ssize_t read(int Fd, void* Buffer, size_t Count) {
     using TRead = ssize_t (*)(int, void*, size_t);
     static const auto Real = reinterpret_cast<TRead>(dlsym(RTLD_NEXT, "read"));
@@ -56,31 +71,13 @@ extern "C" ssize_t read(int Fd, void* Buffer, size_t Count) {
         errno = EIO;
         return -1;
     }
-    switch (FaultFor(Fd)) {
-    case Fault::Interrupt:
-        errno = EINTR;
-        return -1;
-    case Fault::Short:
-        return Real(Fd, Buffer, Count < 5 ? Count : 5);
-    case Fault::None:
-        break;
-    }
-    return Real(Fd, Buffer, Count);
+    return Faulted(Fd, Count, [&](size_t Part) { return Real(Fd, Buffer, Part); });
 }
 
 extern "C" ssize_t write(int Fd, const void* Buffer, size_t Count) {
     using TWrite = ssize_t (*)(int, const void*, size_t);
     static const auto Real = reinterpret_cast<TWrite>(dlsym(RTLD_NEXT, "write"));
-    switch (FaultFor(Fd)) {
-    case Fault::Interrupt:
-        errno = EINTR;
-        return -1;
-    case Fault::Short:
-        return Real(Fd, Buffer, Count < 5 ? Count : 5);
-    case Fault::None:
-        break;
-    }
-    return Real(Fd, Buffer, Count);
+    return Faulted(Fd, Count, [&](size_t Part) { return Real(Fd, Buffer, Part); });
 }
 
 extern "C" int close(int Fd) {
