@@ -8,10 +8,9 @@
 
 namespace startup {
 
-FontconfigStart::FontconfigStart(const WorkThread::Starter& Start) {
-    // Otherwise Qt starts fontconfig itself at the first font: on one CPU a thread could only
-    // take turns with the main thread, and its own start would be lost time.
-    if (TrickOn("fontconfig-thread") && AllowedCpus() > 1)
+FontconfigStart::FontconfigStart(int Busy, const WorkThread::Starter& Start) {
+    // Otherwise Qt starts fontconfig itself at the first font.
+    if (TrickOn("fontconfig-thread") && AllowedCpus() > Busy)
         m_Reader.emplace([] { FcInit(); }, Start);
 }
 

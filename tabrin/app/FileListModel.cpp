@@ -10,6 +10,31 @@
 
 CFileListModel::CFileListModel(QObject* Parent) : QAbstractTableModel(Parent) {}
 
+CFileListModel::~CFileListModel() {
+    WaitForLooks(); // they write into the records
+}
+
+void CFileListModel::WaitForLooks() const {
+    if (!m_FinishLooks)
+        return;
+    const auto Finish = std::move(m_FinishLooks);
+    m_FinishLooks = nullptr;
+    m_Late = Finish();
+    m_Waiting = SIZE_MAX;
+}
+
+const FileItem& CFileListModel::Item(int Row) const {
+    const std::uint32_t Record = RecordOf(Row);
+    if (Record >= m_Waiting)
+        WaitForLooks();
+    return m_Records[Record];
+}
+
+const FileRows& CFileListModel::Records() const {
+    WaitForLooks();
+    return m_Records;
+}
+
 int CFileListModel::rowCount(const QModelIndex& Parent) const {
     return Parent.isValid() ? 0 : static_cast<int>(m_Order.size());
 }
@@ -77,7 +102,33 @@ void CFileListModel::InsertColumn(int Index, const QString& Heading, int Format)
     endInsertColumns();
 }
 
+void CFileListModel::SetRows(FileRows Rows, std::vector<std::uint64_t> NameKeys,
+                             std::size_t Waiting,
+                             std::function<FirstPartListing::LateLooks()> FinishLooks) {
+    SetRows(std::move(Rows), std::move(NameKeys));
+    m_Waiting = Waiting;
+    m_FinishLooks = std::move(FinishLooks);
+}
+
+FirstPartListing::LateLooks CFileListModel::CompleteRows() {
+    WaitForLooks();
+    if (!m_Late.LeftOut.empty()) {
+        // Still in the listing's order: a sort completes the rows first.
+        beginResetModel();
+        LeaveOut(m_Records, m_Late.LeftOut);
+        m_Late.LeftOut.clear();
+        m_Order.resize(std::min<std::size_t>(m_Records.size(), INT_MAX));
+        std::iota(m_Order.begin(), m_Order.end(), 0u);
+        m_NameKeys = NamePrefixKeys(m_Records.Items());
+        m_NameKeys.resize(m_Order.size());
+        endResetModel();
+    }
+    return m_Late;
+}
+
 void CFileListModel::SetRows(FileRows Rows, std::vector<std::uint64_t> NameKeys) {
+    WaitForLooks();
+    m_Late = {};
     beginResetModel();
     m_Records = std::move(Rows);
     const std::size_t Count = std::min<std::size_t>(m_Records.size(), INT_MAX);
@@ -93,6 +144,7 @@ void CFileListModel::SetRows(FileRows Rows, std::vector<std::uint64_t> NameKeys)
 }
 
 void CFileListModel::sort(int Column, Qt::SortOrder) {
+    CompleteRows();
     if (Column < 0 || Column >= 4 || m_Order.size() < 2)
         return;
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);

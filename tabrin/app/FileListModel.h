@@ -2,11 +2,13 @@
 #pragma once
 
 #include "FileItem.h"
+#include "FileList.h"
 
 #include <QAbstractTableModel>
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 // The rows of the list: each row holds its FileItem and nothing else. The records stay where
@@ -19,6 +21,7 @@ class CFileListModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     explicit CFileListModel(QObject* Parent = nullptr);
+    ~CFileListModel() override;
 
     int rowCount(const QModelIndex& Parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& Parent = QModelIndex()) const override;
@@ -38,11 +41,19 @@ public:
     // Replaces every row with `Rows`. `NameKeys`: NamePrefixKeys of the records where they have
     // been worked out already (on the thread that listed them), else empty.
     void SetRows(FileRows Rows, std::vector<std::uint64_t> NameKeys = {});
-    const FileItem& Item(int Row) const { return m_Records[RecordOf(Row)]; }
+    // The same for the first part of a listing: the records from `Waiting` on are still being
+    // looked at beside the program until `FinishLooks` returns, which anything that reads them
+    // waits for.
+    void SetRows(FileRows Rows, std::vector<std::uint64_t> NameKeys, std::size_t Waiting,
+                 std::function<FirstPartListing::LateLooks()> FinishLooks);
+    // Waits for the records still being looked at and leaves out those the looks left out;
+    // returns how many could not be looked at (and why, for the first).
+    FirstPartListing::LateLooks CompleteRows();
+    const FileItem& Item(int Row) const;
     // The position of a row's record among Records().
     std::uint32_t RecordOf(int Row) const { return m_Order[static_cast<std::size_t>(Row)]; }
     // The records, in the order of the listing (not of the rows).
-    const FileRows& Records() const { return m_Records; }
+    const FileRows& Records() const;
 
     // The first row, going down from `Start` and on from the top, whose name as shown starts
     // with `Prefix`, case aside as QString::startsWith sees it; -1 when there is none.
@@ -50,6 +61,7 @@ public:
 
 private:
     bool NameStartsWith(int Row, const QString& Prefix, const QString& Folded) const;
+    void WaitForLooks() const;
 
     struct ColumnInfo {
         QString Heading;
@@ -59,4 +71,8 @@ private:
     FileRows m_Records;
     std::vector<std::uint32_t> m_Order;    // row -> record
     std::vector<std::uint64_t> m_NameKeys; // row -> NamePrefixKey of its name
+    // Records from m_Waiting on are being looked at until m_FinishLooks has returned.
+    mutable std::size_t m_Waiting = SIZE_MAX;
+    mutable std::function<FirstPartListing::LateLooks()> m_FinishLooks;
+    mutable FirstPartListing::LateLooks m_Late;
 };

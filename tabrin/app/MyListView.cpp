@@ -29,10 +29,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
 #include <ctime>
+#include <mutex>
+
 #include <new>
 #include <optional>
 #include <ranges>
+#include <sched.h>
 
 namespace {
 
@@ -263,6 +267,7 @@ CMyListView::CMyListView(QWidget* Parent)
         if (isVisible())
             updateGeometries();
     });
+    m_Built = true;
 }
 
 void CMyListView::OnInitialUpdate() {
@@ -290,16 +295,26 @@ void CMyListView::SetInitialWidths() {
 
 namespace {
 
-// A listing started before the window exists, taken by the first FillFileList, with the keys
-// its rows are found by as a name is typed, and what the user is told of rows it could not list.
+// The rows of a listing, the keys they are found by as a name is typed, and what the user is
+// told of rows it could not list.
 struct CListing {
     FileRows Rows;
     std::vector<std::uint64_t> NameKeys;
     std::string Problem;
 };
+
+// A listing started before the window exists, its first part taken by the first FillFileList,
+// with the keys its rows are found by as a name is typed; the rest of its records are looked at
+// on the same thread meanwhile, in place.
 struct CEarlyListing {
     std::string Directory;
-    CListing Listed;
+    FirstPartListing Part;
+    std::vector<std::uint64_t> NameKeys;
+    FirstPartListing::LateLooks Late;
+    std::mutex Lock;
+    std::condition_variable Changed;
+    bool FirstPartDone = false;
+    bool Taken = false;
     std::optional<startup::WorkThread> Worker;
 };
 CEarlyListing& EarlyListing() {
@@ -315,44 +330,95 @@ CListing ListDirectory(const std::string& Directory) {
     return Listing;
 }
 
+// Enough rows for the first screenful of any window.
+constexpr std::size_t FirstLooked = 256;
+
 } // namespace
 
-void CMyListView::StartEarlyListing() {
+bool CMyListView::StartEarlyListing() {
     if (!startup::TrickOn("early-listing"))
-        return;
+        return false;
     CEarlyListing& Early = EarlyListing();
     Early.Worker.reset();
     Early.Directory = ListedDirectory();
+    Early.FirstPartDone = false;
+    Early.Taken = false;
     Early.Worker.emplace([&Early] {
-        Early.Listed = ListDirectory(Early.Directory);
+        Early.Part = ListFirstPart(Early.Directory, FirstLooked);
         try {
-            Early.Listed.NameKeys = NamePrefixKeys(Early.Listed.Rows.Items());
+            Early.NameKeys = NamePrefixKeys(Early.Part.Rows.Items());
         } catch (const std::bad_alloc&) {
             // the model works them out
         }
         tzset(); // the time zone the first painted rows need, read here rather than then
+        // The records stay where they are when the rows move to the model.
+        FileItem* const Items = Early.Part.Rows.MutableItems().data();
+        const std::size_t Count = Early.Part.Rows.size();
+        {
+            const std::lock_guard Held(Early.Lock);
+            Early.FirstPartDone = true;
+        }
+        Early.Changed.notify_all();
+        // The main thread builds and paints the window meanwhile: one CPU is left to it, and
+        // the rest runs only while no other work of the process's CPUs is waiting (as on one
+        // CPU, until the first frame is up).
+        const sched_param Idle{};
+        sched_setscheduler(0, SCHED_IDLE, &Idle);
+        const unsigned Threads = std::max(1u, ListingThreads(Count - Early.Part.Waiting) - 1);
+        Early.Late = Early.Part.LookAtWaiting(Items, Count, Threads);
     });
+    return Early.Worker->Beside();
 }
 
 void CMyListView::FillFileList() {
     const std::string Directory = ListedDirectory();
     CEarlyListing& Early = EarlyListing();
-    CListing Listing;
-    if (Early.Worker) {
-        // Taken once, and only for the directory it lists.
-        Early.Worker.reset();
-        Listing = std::move(Early.Listed);
-        Early.Listed = {};
-        if (Early.Directory != Directory)
-            Listing = ListDirectory(Directory);
-    } else {
-        Listing = ListDirectory(Directory);
-    }
-    m_Model->SetRows(std::move(Listing.Rows), std::move(Listing.NameKeys));
+    m_ListingPending = false;
     m_SortedColumn = -1; // the rows come in the listing's order
+    if (Early.Worker && !Early.Taken) {
+        std::unique_lock Held(Early.Lock);
+        Early.Changed.wait(Held, [&Early] { return Early.FirstPartDone; });
+        Held.unlock();
+        // Taken once, and only for the directory it lists.
+        if (Early.Directory == Directory) {
+            Early.Taken = true;
+            m_FirstResult = Early.Part.Result;
+            m_ListingPending = true;
+            m_Model->SetRows(std::move(Early.Part.Rows), std::move(Early.NameKeys),
+                             Early.Part.Waiting, [&Early] {
+                                 Early.Worker.reset();
+                                 FirstPartListing::LateLooks Late = std::move(Early.Late);
+                                 Early.Part = {};
+                                 return Late;
+                             });
+            verticalScrollBar()->setValue(0);
+            return;
+        }
+        Early.Worker.reset();
+        Early.Part = {};
+    }
+    CListing Listing = ListDirectory(Directory);
+    m_Model->SetRows(std::move(Listing.Rows), std::move(Listing.NameKeys));
     verticalScrollBar()->setValue(0);
-    if (!Listing.Problem.empty()) // told once the window is up
-        QTimer::singleShot(0, this, [this, Text = QString::fromStdString(Listing.Problem)] {
+    TellListingProblem(QString::fromStdString(Listing.Problem));
+}
+
+void CMyListView::FinishListing() {
+    if (!m_ListingPending)
+        return;
+    m_ListingPending = false;
+    const FirstPartListing::LateLooks Late = m_Model->CompleteRows();
+    ListingResult Result = m_FirstResult;
+    Result.OpenError = 0; // a directory that cannot be read leaves the list empty, untold
+    if (Result.Unseen == 0)
+        Result.UnseenError = Late.UnseenError;
+    Result.Unseen += Late.Unseen;
+    TellListingProblem(QString::fromStdString(ListingProblem(ListedDirectory(), Result)));
+}
+
+void CMyListView::TellListingProblem(const QString& Text) {
+    if (!Text.isEmpty()) // told once the window is up
+        QTimer::singleShot(0, this, [this, Text] {
             auto* Told = new QMessageBox(QMessageBox::Warning, QStringLiteral("Tabrin"), Text,
                                          QMessageBox::Ok, window());
             Told->setAttribute(Qt::WA_DeleteOnClose);
@@ -361,6 +427,7 @@ void CMyListView::FillFileList() {
 }
 
 void CMyListView::OnColumnClick(int Column) {
+    FinishListing();
     m_SortedColumn = Column;
     // The selection follows its files through the sort. It is noted by record and put back as
     // runs of rows: left to the selection model, every selected row would be tracked through
@@ -588,6 +655,10 @@ QRegion CMyListView::visualRegionForSelection(const QItemSelection& Selection) c
 }
 
 void CMyListView::updateGeometries() {
+    // Not while the view is being built: it is laid out before it is shown, and building it
+    // needs no font then.
+    if (!m_Built)
+        return;
     const int HeaderHeight = m_Header->isHidden() ? 0 : m_Header->sizeHint().height();
     setViewportMargins(0, HeaderHeight, 0, 0);
     const QRect Viewport = viewport()->geometry();
@@ -614,6 +685,14 @@ void CMyListView::scrollContentsBy(int, int) {
 }
 
 void CMyListView::paintEvent(QPaintEvent* Event) {
+    // The rest of a listing shown in part is taken once the frame is up.
+    if (m_ListingPending && !m_FinishQueued) {
+        m_FinishQueued = true;
+        QTimer::singleShot(0, this, [this] {
+            m_FinishQueued = false;
+            FinishListing();
+        });
+    }
     QPainter Painter(viewport());
     const QRect Exposed = Event->rect();
     Painter.fillRect(Exposed, palette().color(QPalette::Base));

@@ -22,11 +22,13 @@ public:
     // Starts listing the directory on a thread, before the window exists; the first
     // FillFileList takes the rows. The program's start calls it before anything else. The
     // start-up trick "early-listing"; where no thread can be had, the directory is read here.
-    static void StartEarlyListing();
+    static bool StartEarlyListing();
 
     // Adds the four columns the first time; lists the directory again every time.
     void OnInitialUpdate();
     void FillFileList();
+    // Completes the rows of a listing taken in part, and tells what it could not show.
+    void FinishListing();
     void OnColumnClick(int Column);
     // The column of the last sort, told to assistive technology; -1 before the first.
     int SortedColumn() const { return m_SortedColumn; }
@@ -63,6 +65,7 @@ protected:
     void changeEvent(QEvent* Event) override;
 
 private:
+    void TellListingProblem(const QString& Text);
     // Sizes the columns for the font in use (see InitialColumnWidths).
     void SetInitialWidths();
     int RowAt(int Y) const;
@@ -73,6 +76,11 @@ private:
     QHeaderView* m_Header;
     std::array<int, 4> m_InitialWidths{};
     int m_SortedColumn = -1;
+    bool m_Built = false;
+    // A listing's first part is shown; what it could not show so far.
+    bool m_ListingPending = false;
+    bool m_FinishQueued = false;
+    ListingResult m_FirstResult;
     QString m_SearchText;
     QElapsedTimer m_SearchTime;
 };

@@ -85,10 +85,13 @@ QString CTabrinApp::DefaultSettingsPath() {
            QStringLiteral("/Tabrin/Tabrin.ini");
 }
 
-int CTabrinApp::InitInstance(const ShellCommand& Command) {
+int CTabrinApp::InitInstance(const ShellCommand& Command,
+                             const std::function<void()>& BeforeFirstFont) {
     m_RecentFiles.ReadList();
 
     CreateFrame();
+    if (BeforeFirstFont)
+        BeforeFirstFont();
     switch (Command.kind) {
     case ShellCommand::Kind::FileNew:
         OnFileNew();

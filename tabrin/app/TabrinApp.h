@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -45,7 +46,9 @@ public:
 
     // Start-up: reads the recent files, then carries out the command of the command line.
     // Returns -1 when the program goes on with its window, or the status it ends with.
-    int InitInstance(const ShellCommand& Command);
+    // `BeforeFirstFont` is called once the window is built, before anything measures text.
+    int InitInstance(const ShellCommand& Command,
+                     const std::function<void()>& BeforeFirstFont = nullptr);
 
     void OnFileNew();
     void OnFileOpen();

@@ -20,20 +20,19 @@ int main(int argc, char* argv[]) {
     if (Arguments.ExitStatus >= 0)
         return Arguments.Print();
     // The directory is read while Qt starts and the window is built.
-    CMyListView::StartEarlyListing();
+    const bool Listing = CMyListView::StartEarlyListing();
     // Fontconfig reads its configuration meanwhile too, ready for the window's first font.
-    startup::FontconfigStart Fonts;
+    startup::FontconfigStart Fonts(Listing ? 2 : 1);
     QApplication Application(argc, argv);
     // Before any widget: the menu bar asks the style for an icon as it is made.
     if (startup::TrickOn("lazy-icons"))
         QApplication::setStyle(new CLazyIconStyle(QApplication::style()->name()));
     QApplication::setApplicationName(QStringLiteral("Tabrin"));
     QApplication::setDesktopFileName(QStringLiteral("org.dicewood.Tabrin"));
-    // What needs no font is done above, while fontconfig may still be starting.
-    Fonts.Wait();
-
+    // What needs no font (above, and the window built but not laid out) is done while
+    // fontconfig may still be starting.
     CTabrinApp TheApp(CTabrinApp::DefaultSettingsPath(), MakeDialogPrompts());
-    const int Status = TheApp.InitInstance(Arguments.Command);
+    const int Status = TheApp.InitInstance(Arguments.Command, [&Fonts] { Fonts.Wait(); });
     if (Status >= 0)
         return Status;
 

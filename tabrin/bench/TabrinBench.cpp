@@ -67,8 +67,8 @@ struct Options {
 } TheOptions;
 
 // Tabrin's start-up tricks, as their switch names them (StartupTricks.h).
-const char* const Tricks[] = {"early-listing", "fontconfig-thread", "lazy-icons",
-                              "frame-icon-pixels", "heading-size"};
+const char* const Tricks[] = {"early-listing", "fontconfig-thread", "spread-threads",
+                              "lazy-icons",    "frame-icon-pixels", "heading-size"};
 
 // The tricks switched off in the Nth variant: each alone, then all of them.
 std::string TrickNames(std::size_t N) {

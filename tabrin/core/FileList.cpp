@@ -6,6 +6,7 @@
 #include "WorkThreads.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <condition_variable>
 #include <cstdint>
@@ -15,6 +16,7 @@
 #include <mutex>
 #include <new>
 #include <thread>
+#include <utility>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -310,6 +312,125 @@ ListingResult FillFileList(const std::string& Directory, FileRows& Rows,
         Items.resize(First); // the new records' names would go with `Names`
     }
     return Result;
+}
+
+FirstPartListing::FirstPartListing(FirstPartListing&& Other) noexcept
+    : Rows(std::move(Other.Rows)), Waiting(Other.Waiting), Result(Other.Result),
+      m_DirFd(std::exchange(Other.m_DirFd, -1)) {}
+
+FirstPartListing& FirstPartListing::operator=(FirstPartListing&& Other) noexcept {
+    if (this != &Other) {
+        if (m_DirFd >= 0)
+            close(m_DirFd);
+        Rows = std::move(Other.Rows);
+        Waiting = Other.Waiting;
+        Result = Other.Result;
+        m_DirFd = std::exchange(Other.m_DirFd, -1);
+    }
+    return *this;
+}
+
+FirstPartListing::~FirstPartListing() {
+    if (m_DirFd >= 0)
+        close(m_DirFd);
+}
+
+FirstPartListing ListFirstPart(const std::string& Directory, std::size_t LookFirst) {
+    FirstPartListing Part;
+    DIR* const Opened = opendir(Directory.c_str());
+    if (Opened == nullptr) {
+        Part.Result.OpenError = errno;
+        return Part;
+    }
+    const std::unique_ptr<DIR, DirCloser> Dir(Opened);
+    std::vector<FileItem>& Items = Part.Rows.MutableItems();
+    NameStore& Names = Part.Rows.Names();
+    ReserveForDirectory(dirfd(Opened), Items, UnknownEntries);
+    CUnseen Unseen;
+    try {
+        for (;;) {
+            errno = 0;
+            const dirent* Found = readdir(Opened);
+            if (Found == nullptr) {
+                Part.Result.ReadError = errno;
+                break;
+            }
+            if (Found->d_type == DT_DIR)
+                continue;
+            Items.push_back(FileItem{Names.Add(Found->d_name), 0, {}, {}});
+            if (Items.size() <= LookFirst || Found->d_type == DT_LNK ||
+                Found->d_type == DT_UNKNOWN) {
+                LookAtRecord(dirfd(Opened), Items.back(), Unseen);
+                if (Items.back().name.empty())
+                    Items.pop_back();
+            }
+        }
+    } catch (const std::bad_alloc&) {
+        // keep the entries read so far
+    }
+    Part.Waiting = std::min(Items.size(), LookFirst);
+    if (Part.Waiting < Items.size())
+        Part.m_DirFd = fcntl(dirfd(Opened), F_DUPFD_CLOEXEC, 0);
+    if (Part.m_DirFd < 0 && Part.Waiting < Items.size()) {
+        // No descriptor to keep for later: the rest is looked at now.
+        LookAtAll(dirfd(Opened), Items, Part.Waiting, Items.size(), Unseen);
+        std::erase_if(Items, [](const FileItem& Item) { return Item.name.empty(); });
+        Part.Waiting = Items.size();
+    }
+    Part.Result.Unseen = Unseen.Count;
+    Part.Result.UnseenError = Unseen.Error;
+    return Part;
+}
+
+FirstPartListing::LateLooks FirstPartListing::LookAtWaiting(FileItem* Items, std::size_t Count,
+                                                            unsigned Threads) {
+    LateLooks Found;
+    if (m_DirFd < 0)
+        return Found;
+    std::vector<std::size_t>& Out = Found.LeftOut;
+    constexpr std::size_t Batch = 256;
+    std::atomic<std::size_t> Next = Waiting;
+    std::mutex Lock;
+    CUnseen Unseen;
+    const auto Work = [&] {
+        std::vector<std::size_t> Mine;
+        CUnseen Seen;
+        for (std::size_t Begin; (Begin = Next.fetch_add(Batch)) < Count;)
+            for (std::size_t I = Begin; I < std::min(Count, Begin + Batch); ++I)
+                if (const int Looked = LookAt(m_DirFd, Items[I]); Looked != 0) {
+                    if (Looked != LeftOut)
+                        Seen.Add(Looked);
+                    Mine.push_back(I);
+                }
+        const std::lock_guard Held(Lock);
+        Out.insert(Out.end(), Mine.begin(), Mine.end());
+        Unseen.Add(Seen);
+    };
+    {
+        CWorkThreads Pool;
+        for (unsigned T = 1; T < Threads && Pool.TryStart(Work); ++T) {
+        }
+        Work();
+    }
+    std::sort(Out.begin(), Out.end());
+    Found.Unseen = Unseen.Count;
+    Found.UnseenError = Unseen.Error;
+    close(m_DirFd);
+    m_DirFd = -1;
+    return Found;
+}
+
+void LeaveOut(FileRows& Rows, const std::vector<std::size_t>& Positions) {
+    std::vector<FileItem>& Items = Rows.MutableItems();
+    std::size_t Kept = 0, Next = 0;
+    for (std::size_t I = 0; I < Items.size(); ++I) {
+        if (Next < Positions.size() && Positions[Next] == I) {
+            ++Next;
+            continue;
+        }
+        Items[Kept++] = Items[I];
+    }
+    Items.resize(Kept);
 }
 
 std::string ListingProblem(const std::string& Directory, const ListingResult& Result) {

@@ -47,6 +47,44 @@ struct ListingResult {
 ListingResult FillFileList(const std::string& Directory, FileRows& Rows,
                            const ListingOptions& Options = {});
 
+// A listing made in two parts, so that a first screenful can be shown before every file has been
+// looked at. The first part reads every entry's name, in the directory's order, and looks at the
+// first `LookFirst` files and at every entry whose kind the directory does not tell (a link
+// may lead to a directory); the records from `Waiting` on are kept, as files, without their
+// sizes and times. LookAtWaiting then looks at those, and the caller leaves out the records it
+// names. Together the two give the rows FillFileList gives.
+class FirstPartListing {
+public:
+    FirstPartListing() = default;
+    FirstPartListing(FirstPartListing&&) noexcept;
+    FirstPartListing& operator=(FirstPartListing&&) noexcept;
+    ~FirstPartListing();
+
+    FileRows Rows;
+    std::size_t Waiting = 0; // the first record not yet looked at
+    ListingResult Result;    // what the first part could not show
+
+    // What looking at the waiting records found.
+    struct LateLooks {
+        std::vector<std::size_t> LeftOut; // the positions of the records to leave out, in order
+        std::size_t Unseen = 0;           // how many of them could not be looked at
+        int UnseenError = 0;              // the errno of the first of those
+    };
+    // Looks at the records from `Waiting` on, in `Items` (Rows' records, wherever they have
+    // been moved to: only their sizes and times are written), on up to `Threads` threads with
+    // the caller's; the directory stays open for it until then.
+    LateLooks LookAtWaiting(FileItem* Items, std::size_t Count, unsigned Threads);
+
+private:
+    friend FirstPartListing ListFirstPart(const std::string& Directory, std::size_t LookFirst);
+    int m_DirFd = -1;
+};
+
+FirstPartListing ListFirstPart(const std::string& Directory, std::size_t LookFirst);
+
+// Removes the records at `Positions` (in order) from `Rows`, keeping the order of the others.
+void LeaveOut(FileRows& Rows, const std::vector<std::size_t>& Positions);
+
 // What the user is told of a listing of `Directory` that is not complete, in one sentence; empty
 // when there is nothing to tell.
 std::string ListingProblem(const std::string& Directory, const ListingResult& Result);
