@@ -80,6 +80,54 @@ TEST_F(FillFileListFixture, ListsEveryEntryButDirectoriesWithItsOwnData) {
     EXPECT_EQ(ByName.count("bad\xFF\xFEname"), 1u);
 }
 
+// Whatever number of files the first part looks at, and however many threads look at the rest
+// after the records have moved, the two parts give the rows of a whole listing with their data.
+TEST_F(FillFileListFixture, TwoPartsGiveTheRowsOfAWholeListing) {
+    FileRows Whole;
+    ASSERT_TRUE(FillFileList(Dir.Path(), Whole).Complete());
+    const auto SameData = [](const FileItem& A, const FileItem& B) {
+        return A.name == B.name && A.size == B.size && A.created == B.created &&
+               A.modified == B.modified;
+    };
+    for (const std::size_t LookFirst : {0, 1, 4, 100})
+        for (const unsigned Threads : {1u, 3u}) {
+            SCOPED_TRACE(testing::Message() << LookFirst << " first, " << Threads << " threads");
+            FirstPartListing Part = ListFirstPart(Dir.Path(), LookFirst);
+            EXPECT_TRUE(Part.Result.Complete());
+            ASSERT_EQ(NamesOf(Part.Rows), NamesOf(Whole)); // a link to a directory is left out
+            ASSERT_EQ(Part.Waiting, std::min(LookFirst, Whole.size()));
+            for (std::size_t I = 0; I < Part.Waiting; ++I)
+                EXPECT_TRUE(SameData(Part.Rows[I], Whole[I])) << Whole[I].name;
+            const FileRows Rows = std::move(Part.Rows);
+            const FirstPartListing::LateLooks Late = Part.LookAtWaiting(
+                const_cast<FileItem*>(Rows.Items().data()), Rows.size(), Threads);
+            EXPECT_TRUE(Late.LeftOut.empty());
+            EXPECT_EQ(Late.Unseen, 0u);
+            for (std::size_t I = 0; I < Rows.size(); ++I)
+                EXPECT_TRUE(SameData(Rows[I], Whole[I])) << Whole[I].name;
+        }
+}
+
+// A file removed before the rest is looked at is left out, as a whole listing would: it is no
+// file of the directory any more, and nothing is told of it.
+TEST_F(FillFileListFixture, AFileGoneBeforeTheRestIsLookedAtIsLeftOut) {
+    FirstPartListing Part = ListFirstPart(Dir.Path(), 1);
+    const std::vector<std::string> Before = NamesOf(Part.Rows);
+    const std::string Gone = Before.back() == "with space" ? Before[1] : "with space";
+    ASSERT_EQ(unlink((Dir / Gone).c_str()), 0);
+    FileRows Rows = std::move(Part.Rows);
+    const FirstPartListing::LateLooks Late =
+        Part.LookAtWaiting(Rows.MutableItems().data(), Rows.size(), 2);
+    const auto At = std::find(Before.begin(), Before.end(), Gone) - Before.begin();
+    EXPECT_EQ(Late.LeftOut, std::vector<std::size_t>{static_cast<std::size_t>(At)});
+    EXPECT_EQ(Late.Unseen, 0u);
+    LeaveOut(Rows, Late.LeftOut);
+    FileRows Whole;
+    ASSERT_TRUE(FillFileList(Dir.Path(), Whole).Complete());
+    EXPECT_EQ(NamesOf(Rows), NamesOf(Whole));
+    EXPECT_EQ(Rows[static_cast<std::size_t>(At)].size, Whole[static_cast<std::size_t>(At)].size);
+}
+
 TEST_F(FillFileListFixture, StopsCleanlyWhenNoFurtherRowIsTaken) {
     FileRows All;
     ASSERT_TRUE(FillFileList(Dir.Path(), All).Complete());
@@ -197,6 +245,24 @@ TEST(FillFileList, CountsAndTellsTheEntriesItCouldNotLookAt) {
                                              .UnseenError = EACCES}))
             << C.Files << " files, room " << C.Room << ": " << ListingProblem("D", Result);
     }
+    // In two parts, the first looking at none, some or all of them.
+    for (const int Files : {3, 6000})
+        for (const std::size_t LookFirst : {0, 2, 10000}) {
+            CTempDir Dir;
+            ASSERT_EQ(mkdir((Dir / "unsearchable").c_str(), 0755), 0);
+            for (int I = 0; I < Files; ++I)
+                MakeFile(Dir / "unsearchable/" + std::to_string(I));
+            ASSERT_EQ(chmod((Dir / "unsearchable").c_str(), 0444), 0);
+            FirstPartListing Part = ListFirstPart(Dir / "unsearchable", LookFirst);
+            FileRows Rows = std::move(Part.Rows);
+            const FirstPartListing::LateLooks Late =
+                Part.LookAtWaiting(Rows.MutableItems().data(), Rows.size(), 2);
+            chmod((Dir / "unsearchable").c_str(), 0755);
+            LeaveOut(Rows, Late.LeftOut);
+            EXPECT_TRUE(Rows.empty()) << Files << " files, " << LookFirst << " first";
+            EXPECT_EQ(Part.Result.Unseen + Late.Unseen, static_cast<std::size_t>(Files));
+            EXPECT_EQ(Part.Result.Unseen > 0 ? Part.Result.UnseenError : Late.UnseenError, EACCES);
+        }
 }
 
 TEST(ListingProblem, SaysWhatKeptRowsOut) {

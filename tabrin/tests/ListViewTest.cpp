@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "CellText.h"
+#include "DirectoryFixtures.h"
 #include "ShellFixture.h"
 
 #include <QAbstractItemModelTester>
@@ -439,6 +440,73 @@ TEST(FileListModel, FindsNamePrefixesAsTheShownTextsStartWithThem) {
                 << Prefix.toStdString() << " from row " << Start;
         }
     std::setlocale(LC_CTYPE, Old.c_str());
+}
+
+// Rows whose records are still being looked at: reading one waits for the looks, completing the
+// rows leaves out those the looks left out and tells what could not be looked at, and a sort
+// completes them first.
+TEST(CFileListModel, WaitsForRecordsStillBeingLookedAt) {
+    FileRows Rows;
+    for (const char* Name : {"d", "c", "b", "a"})
+        Rows.push_back(FileItem{Name, 1, {}, {}});
+    FileItem* const Items = Rows.MutableItems().data(); // moves with the rows
+    CFileListModel Model;
+    for (int C = 0; C < 4; ++C)
+        Model.InsertColumn(C, QStringLiteral("c"), 0);
+    int Finished = 0;
+    Model.SetRows(std::move(Rows), {}, 2, [&] {
+        ++Finished;
+        Items[2].size = 30;
+        Items[3].size = 40;
+        return FirstPartListing::LateLooks{{1}, 1, EACCES};
+    });
+    const auto Size = [&Model](int Row) { return Model.data(Model.index(Row, 1)).toString(); };
+    EXPECT_EQ(Size(1), QStringLiteral("1"));
+    EXPECT_EQ(Finished, 0) << "the records looked at already are read at once";
+    EXPECT_EQ(Size(3), QStringLiteral("40"));
+    EXPECT_EQ(Finished, 1);
+    EXPECT_EQ(Model.rowCount(), 4);
+    Model.sort(0);
+    EXPECT_EQ(Finished, 1);
+    ASSERT_EQ(Model.rowCount(), 3);
+    QStringList Names;
+    for (int Row = 0; Row < 3; ++Row)
+        Names << Model.data(Model.index(Row, 0)).toString() + QLatin1Char('=') + Size(Row);
+    EXPECT_EQ(Names,
+              (QStringList{QStringLiteral("a=40"), QStringLiteral("b=30"), QStringLiteral("d=1")}));
+    EXPECT_EQ(Model.FindNamePrefix(QStringLiteral("d"), 0), 2);
+    const FirstPartListing::LateLooks Late = Model.CompleteRows();
+    EXPECT_EQ(Late.Unseen, 1u);
+    EXPECT_EQ(Late.UnseenError, EACCES);
+
+    // Rows replaced before anything read them: the looks are waited for all the same.
+    CFileListModel Other;
+    FileRows More;
+    More.push_back(FileItem{"x", 0, {}, {}});
+    Other.SetRows(std::move(More), {}, 0, [&] {
+        ++Finished;
+        return FirstPartListing::LateLooks{};
+    });
+    Other.SetRows(FileRows());
+    EXPECT_EQ(Finished, 2);
+}
+
+// More files than the first part looks at: the view's rows all come with their own data.
+TEST(CMyListView, TheEarlyListingsRowsAllComeWithTheirData) {
+    CTempDir Home;
+    for (int I = 0; I < 600; ++I)
+        MakeFile(Home / ("f" + std::to_string(I)), static_cast<std::uint64_t>(I));
+    setenv("WINDIR", Home.Path().c_str(), 1);
+    CMyListView::StartEarlyListing();
+    CMyListView View;
+    View.OnInitialUpdate();
+    View.FinishListing();
+    const CFileListModel& Model = *View.ListModel();
+    ASSERT_EQ(Model.rowCount(), 600);
+    for (int Row = 0; Row < Model.rowCount(); ++Row)
+        EXPECT_EQ(QStringLiteral("f") + Model.data(Model.index(Row, 1)).toString(),
+                  Model.data(Model.index(Row, 0)).toString());
+    unsetenv("WINDIR");
 }
 
 TEST(CMyListView, TakesTheEarlyListingOnlyOnceAndOnlyForItsDirectory) {
