@@ -8,9 +8,10 @@
 
 namespace startup {
 
-FontconfigStart::FontconfigStart(int Busy, const WorkThread::Starter& Start) {
-    // Otherwise Qt starts fontconfig itself at the first font.
-    if (TrickOn("fontconfig-thread") && AllowedCpus() > Busy)
+FontconfigStart::FontconfigStart(const WorkThread::Starter& Start) {
+    // Otherwise Qt starts fontconfig itself at the first font: on one CPU a thread could only
+    // take turns with the main thread, and its own start would be lost time.
+    if (TrickOn("fontconfig-thread") && AllowedCpus() > 1)
         m_Reader.emplace([] { FcInit(); }, Start);
 }
 

@@ -6,6 +6,7 @@
 #include "FileList.h"
 #include "FileSort.h"
 #include "ListViewAccessible.h"
+#include "ProcessFigures.h"
 #include "ShownText.h"
 #include "StartupTricks.h"
 #include "ToolTipText.h"
@@ -335,15 +336,15 @@ constexpr std::size_t FirstLooked = 256;
 
 } // namespace
 
-bool CMyListView::StartEarlyListing() {
+void CMyListView::StartEarlyListing() {
     if (!startup::TrickOn("early-listing"))
-        return false;
+        return;
     CEarlyListing& Early = EarlyListing();
     Early.Worker.reset();
     Early.Directory = ListedDirectory();
     Early.FirstPartDone = false;
     Early.Taken = false;
-    Early.Worker.emplace([&Early] {
+    const auto FirstPart = [&Early] {
         Early.Part = ListFirstPart(Early.Directory, FirstLooked);
         try {
             Early.NameKeys = NamePrefixKeys(Early.Part.Rows.Items());
@@ -351,23 +352,35 @@ bool CMyListView::StartEarlyListing() {
             // the model works them out
         }
         tzset(); // the time zone the first painted rows need, read here rather than then
-        // The records stay where they are when the rows move to the model.
-        FileItem* const Items = Early.Part.Rows.MutableItems().data();
-        const std::size_t Count = Early.Part.Rows.size();
         {
             const std::lock_guard Held(Early.Lock);
             Early.FirstPartDone = true;
         }
         Early.Changed.notify_all();
-        // The main thread builds and paints the window meanwhile: one CPU is left to it, and
-        // the rest runs only while no other work of the process's CPUs is waiting (as on one
-        // CPU, until the first frame is up).
+    };
+    const auto Rest = [&Early] {
+        // The records stay where they are when the rows move to the model. The main thread
+        // builds and paints the window meanwhile: one CPU is left to it, and the rest runs
+        // only while no other work of the process waits for a CPU (on one CPU, until the
+        // first frame is up).
+        FileItem* const Items = Early.Part.Rows.MutableItems().data();
+        const std::size_t Count = Early.Part.Rows.size();
         const sched_param Idle{};
         sched_setscheduler(0, SCHED_IDLE, &Idle);
         const unsigned Threads = std::max(1u, ListingThreads(Count - Early.Part.Waiting) - 1);
         Early.Late = Early.Part.LookAtWaiting(Items, Count, Threads);
-    });
-    return Early.Worker->Beside();
+    };
+    // The first part gets a thread of its own where a CPU is left for it beside the main thread
+    // and fontconfig's start; with fewer the main thread reads it before anything else.
+    if (startup::AllowedCpus() > 2) {
+        Early.Worker.emplace([FirstPart, Rest] {
+            FirstPart();
+            Rest();
+        });
+    } else {
+        FirstPart();
+        Early.Worker.emplace(Rest);
+    }
 }
 
 void CMyListView::FillFileList() {

@@ -22,7 +22,7 @@ public:
     // Starts listing the directory on a thread, before the window exists; the first
     // FillFileList takes the rows. The program's start calls it before anything else. The
     // start-up trick "early-listing"; where no thread can be had, the directory is read here.
-    static bool StartEarlyListing();
+    static void StartEarlyListing();
 
     // Adds the four columns the first time; lists the directory again every time.
     void OnInitialUpdate();

@@ -19,10 +19,10 @@ int main(int argc, char* argv[]) {
     const CProgramArguments Arguments = ParseProgramArguments(argc, argv);
     if (Arguments.ExitStatus >= 0)
         return Arguments.Print();
-    // The directory is read while Qt starts and the window is built.
-    const bool Listing = CMyListView::StartEarlyListing();
-    // Fontconfig reads its configuration meanwhile too, ready for the window's first font.
-    startup::FontconfigStart Fonts(Listing ? 2 : 1);
+    // Fontconfig reads its configuration while Qt starts and the window is built, ready for
+    // the window's first font; so is the directory, once there are CPUs enough for both.
+    startup::FontconfigStart Fonts;
+    CMyListView::StartEarlyListing();
     QApplication Application(argc, argv);
     // Before any widget: the menu bar asks the style for an icon as it is made.
     if (startup::TrickOn("lazy-icons"))
