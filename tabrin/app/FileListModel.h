@@ -49,6 +49,9 @@ public:
     // Waits for the records still being looked at and leaves out those the looks left out;
     // returns how many could not be looked at (and why, for the first).
     FirstPartListing::LateLooks CompleteRows();
+    // Waits for the records still being looked at, leaving the rows as they are.
+    void WaitForLooks() const;
+    bool LooksPending() const { return static_cast<bool>(m_FinishLooks); }
     const FileItem& Item(int Row) const;
     // The position of a row's record among Records().
     std::uint32_t RecordOf(int Row) const { return m_Order[static_cast<std::size_t>(Row)]; }
@@ -61,7 +64,6 @@ public:
 
 private:
     bool NameStartsWith(int Row, const QString& Prefix, const QString& Folded) const;
-    void WaitForLooks() const;
 
     struct ColumnInfo {
         QString Heading;

@@ -33,11 +33,10 @@
 #include <condition_variable>
 #include <ctime>
 #include <mutex>
-
 #include <new>
 #include <optional>
 #include <ranges>
-#include <sched.h>
+#include <utility>
 
 namespace {
 
@@ -271,6 +270,10 @@ CMyListView::CMyListView(QWidget* Parent)
     m_Built = true;
 }
 
+CMyListView::~CMyListView() {
+    m_Model->WaitForLooks(); // the thread that looks at them tells this view when it is done
+}
+
 void CMyListView::OnInitialUpdate() {
     if (m_Model->columnCount() == 0) {
         static constexpr std::pair<const char*, int> Defs[] = {
@@ -316,7 +319,8 @@ struct CEarlyListing {
     std::condition_variable Changed;
     bool FirstPartDone = false;
     bool Taken = false;
-    std::optional<startup::WorkThread> Worker;
+    std::optional<startup::WorkThread> Worker; // the first part's, where it has one
+    std::optional<startup::WorkThread> Rest;   // the rest's, once the first frame is up
 };
 CEarlyListing& EarlyListing() {
     static CEarlyListing Listing;
@@ -341,6 +345,7 @@ void CMyListView::StartEarlyListing() {
         return;
     CEarlyListing& Early = EarlyListing();
     Early.Worker.reset();
+    Early.Rest.reset();
     Early.Directory = ListedDirectory();
     Early.FirstPartDone = false;
     Early.Taken = false;
@@ -358,56 +363,62 @@ void CMyListView::StartEarlyListing() {
         }
         Early.Changed.notify_all();
     };
-    const auto Rest = [&Early] {
-        // The records stay where they are when the rows move to the model. The main thread
-        // builds and paints the window meanwhile: one CPU is left to it, and the rest runs
-        // only while no other work of the process waits for a CPU (on one CPU, until the
-        // first frame is up).
-        FileItem* const Items = Early.Part.Rows.MutableItems().data();
-        const std::size_t Count = Early.Part.Rows.size();
-        const sched_param Idle{};
-        sched_setscheduler(0, SCHED_IDLE, &Idle);
-        const unsigned Threads = std::max(1u, ListingThreads(Count - Early.Part.Waiting) - 1);
-        Early.Late = Early.Part.LookAtWaiting(Items, Count, Threads);
-    };
     // The first part gets a thread of its own where a CPU is left for it beside the main thread
     // and fontconfig's start; with fewer the main thread reads it before anything else.
-    if (startup::AllowedCpus() > 2) {
-        Early.Worker.emplace([FirstPart, Rest] {
-            FirstPart();
-            Rest();
-        });
-    } else {
+    if (startup::AllowedCpus() > 2)
+        Early.Worker.emplace(FirstPart);
+    else
         FirstPart();
-        Early.Worker.emplace(Rest);
-    }
 }
 
 void CMyListView::FillFileList() {
     const std::string Directory = ListedDirectory();
     CEarlyListing& Early = EarlyListing();
+    m_Model->WaitForLooks();
     m_ListingPending = false;
+    m_StartRest = nullptr;
     m_SortedColumn = -1; // the rows come in the listing's order
-    if (Early.Worker && !Early.Taken) {
-        std::unique_lock Held(Early.Lock);
-        Early.Changed.wait(Held, [&Early] { return Early.FirstPartDone; });
-        Held.unlock();
+    if (Early.Worker || (Early.FirstPartDone && !Early.Taken)) {
+        {
+            std::unique_lock Held(Early.Lock);
+            Early.Changed.wait(Held, [&Early] { return Early.FirstPartDone; });
+        }
+        Early.Worker.reset();
+        Early.Taken = true;
         // Taken once, and only for the directory it lists.
         if (Early.Directory == Directory) {
-            Early.Taken = true;
             m_FirstResult = Early.Part.Result;
             m_ListingPending = true;
+            m_ListingDirectory = Directory;
+            // The records stay where they are when the rows move to the model.
+            FileItem* const Items = Early.Part.Rows.MutableItems().data();
+            const std::size_t Count = Early.Part.Rows.size();
+            const auto LookAtRest = [&Early, Items, Count] {
+                Early.Late = Early.Part.LookAtWaiting(Items, Count, ListingThreads(Count));
+            };
             m_Model->SetRows(std::move(Early.Part.Rows), std::move(Early.NameKeys),
-                             Early.Part.Waiting, [&Early] {
-                                 Early.Worker.reset();
+                             Early.Part.Waiting, [&Early, LookAtRest] {
+                                 if (!Early.Rest)
+                                     LookAtRest();
+                                 Early.Rest.reset();
                                  FirstPartListing::LateLooks Late = std::move(Early.Late);
                                  Early.Part = {};
                                  return Late;
                              });
+            // Once the first frame is up, the rest is looked at beside the window, which then
+            // completes its rows.
+            m_StartRest = [this, &Early, LookAtRest] {
+                if (!m_Model->LooksPending())
+                    return; // looked at already, for a reader that could not wait
+                Early.Rest.emplace([this, LookAtRest] {
+                    LookAtRest();
+                    QMetaObject::invokeMethod(this, &CMyListView::FinishListing,
+                                              Qt::QueuedConnection);
+                });
+            };
             verticalScrollBar()->setValue(0);
             return;
         }
-        Early.Worker.reset();
         Early.Part = {};
     }
     CListing Listing = ListDirectory(Directory);
@@ -421,12 +432,13 @@ void CMyListView::FinishListing() {
         return;
     m_ListingPending = false;
     const FirstPartListing::LateLooks Late = m_Model->CompleteRows();
+    m_StartRest = nullptr;
     ListingResult Result = m_FirstResult;
     Result.OpenError = 0; // a directory that cannot be read leaves the list empty, untold
     if (Result.Unseen == 0)
         Result.UnseenError = Late.UnseenError;
     Result.Unseen += Late.Unseen;
-    TellListingProblem(QString::fromStdString(ListingProblem(ListedDirectory(), Result)));
+    TellListingProblem(QString::fromStdString(ListingProblem(m_ListingDirectory, Result)));
 }
 
 void CMyListView::TellListingProblem(const QString& Text) {
@@ -698,13 +710,9 @@ void CMyListView::scrollContentsBy(int, int) {
 }
 
 void CMyListView::paintEvent(QPaintEvent* Event) {
-    // The rest of a listing shown in part is taken once the frame is up.
-    if (m_ListingPending && !m_FinishQueued) {
-        m_FinishQueued = true;
-        QTimer::singleShot(0, this, [this] {
-            m_FinishQueued = false;
-            FinishListing();
-        });
+    // The rest of a listing shown in part is looked at once the frame is up.
+    if (m_StartRest) {
+        QTimer::singleShot(0, this, std::exchange(m_StartRest, nullptr));
     }
     QPainter Painter(viewport());
     const QRect Exposed = Event->rect();

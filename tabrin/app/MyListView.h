@@ -8,6 +8,8 @@
 #include <QElapsedTimer>
 
 #include <array>
+#include <functional>
+#include <string>
 
 class QHeaderView;
 
@@ -18,10 +20,11 @@ class CMyListView : public QAbstractItemView {
     Q_OBJECT
 public:
     explicit CMyListView(QWidget* Parent = nullptr);
+    ~CMyListView() override;
 
-    // Starts listing the directory on a thread, before the window exists; the first
-    // FillFileList takes the rows. The program's start calls it before anything else. The
-    // start-up trick "early-listing"; where no thread can be had, the directory is read here.
+    // Starts listing the directory before the window exists (ListFirstPart): on a thread of its
+    // own where there are CPUs enough, else here. The first FillFileList takes the first part;
+    // the rest is looked at once the first frame is up. The start-up trick "early-listing".
     static void StartEarlyListing();
 
     // Adds the four columns the first time; lists the directory again every time.
@@ -77,10 +80,12 @@ private:
     std::array<int, 4> m_InitialWidths{};
     int m_SortedColumn = -1;
     bool m_Built = false;
-    // A listing's first part is shown; what it could not show so far.
+    // A listing's first part is shown: what it could not show so far, of which directory, and
+    // what starts looking at the rest once the first frame is up.
     bool m_ListingPending = false;
-    bool m_FinishQueued = false;
     ListingResult m_FirstResult;
+    std::string m_ListingDirectory;
+    std::function<void()> m_StartRest;
     QString m_SearchText;
     QElapsedTimer m_SearchTime;
 };
