@@ -335,8 +335,9 @@ CListing ListDirectory(const std::string& Directory) {
     return Listing;
 }
 
-// Enough rows for the first screenful of any window.
-constexpr std::size_t FirstLooked = 256;
+// The rows of a first screenful: a window as tall as a 4K screen holds about a hundred. Were
+// more shown at once, the first frame would wait for the rest.
+constexpr std::size_t FirstLooked = 128;
 
 } // namespace
 
