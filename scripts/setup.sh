@@ -11,7 +11,7 @@ preset="${1:-debug}"
 
 # dpkg-dev: dpkg-parsechangelog, which the release-history test compares the metadata with;
 # desktop-file-utils and appstream: the tests of the desktop entries and metadata;
-# libfontconfig-dev: Tabrin starts fontconfig itself, on a thread;
+# libfontconfig-dev: both programs start fontconfig themselves, on a thread;
 # qt6-base-private-dev: the tests record accessibility events with Qt's platform accessibility on;
 # fonts-liberation2: Dicewood's panel font, the Arial metrics in TrueType;
 # fonts-dejavu-core: the sans-serif and monospace fonts a Debian desktop has by default (with

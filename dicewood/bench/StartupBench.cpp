@@ -13,7 +13,6 @@
 #include "Spawn.h"
 
 #include <algorithm>
-#include <array>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -99,9 +98,8 @@ struct TProgram {
     std::string TricksOff; // empty: every trick on
 };
 
-// The tricks of Dicewood's start, as their switch names them (StartupTricks.h): none today,
-// since none bought 3 % at any number of CPUs.
-constexpr std::array<const char*, 0> Tricks{};
+// The tricks of Dicewood's start, as their switch names them (StartupTricks.h).
+const char* const Tricks[] = {"fontconfig-thread", "spread-threads"};
 
 // Runs every program Runs times in turn on one platform and prints the figures. Pause: the
 // time to wait before each start (an X client started right after another ended pays for
