@@ -11,36 +11,17 @@
 #include <sched.h>
 
 namespace startup {
-namespace {
-
-// How many threads have been placed, which gives each the next of the other CPUs in turn.
-std::atomic<unsigned> Placed = 0;
-
-// The next CPU in turn of those in Allowed other than Mine; -1 if there is none.
-int NextOtherCpu(const cpu_set_t& Allowed, int Mine) {
-    const int Others = CPU_COUNT(&Allowed) - (Mine >= 0 && CPU_ISSET(Mine, &Allowed) ? 1 : 0);
-    if (Others < 1)
-        return -1;
-    int Wanted = static_cast<int>(Placed.fetch_add(1) % static_cast<unsigned>(Others));
-    for (int Cpu = 0; Cpu < CPU_SETSIZE; ++Cpu)
-        if (CPU_ISSET(Cpu, &Allowed) && Cpu != Mine && Wanted-- == 0)
-            return Cpu;
-    return -1;
-}
-
-} // namespace
 
 std::jthread WorkThread::StartThread(std::function<void()> Work) {
     // Left to the system, a new thread often waits several milliseconds beside the one that
-    // made it before it is moved to an idle CPU. It starts on another CPU instead (the next in
-    // turn, so that the start's threads spread), and may then run on any: the start-up trick
-    // "spread-threads".
+    // made it before it is moved to an idle CPU. It is put on another CPU before it first runs
+    // instead, and may then run on any: the start-up trick "spread-threads".
     cpu_set_t Allowed;
     CPU_ZERO(&Allowed);
-    const int Cpu = TrickOn("spread-threads") && sched_getaffinity(0, sizeof Allowed, &Allowed) == 0
-                        ? NextOtherCpu(Allowed, sched_getcpu())
-                        : -1;
-    if (Cpu < 0)
+    const int Mine = sched_getcpu();
+    if (!TrickOn("spread-threads") || Mine < 0 ||
+        sched_getaffinity(0, sizeof Allowed, &Allowed) != 0 || CPU_COUNT(&Allowed) < 2 ||
+        !CPU_ISSET(Mine, &Allowed))
         return std::jthread(std::move(Work));
     auto Moved = std::make_shared<std::atomic<bool>>(false);
     std::jthread Thread([Work = std::move(Work), Moved, Allowed] {
@@ -48,10 +29,9 @@ std::jthread WorkThread::StartThread(std::function<void()> Work) {
         sched_setaffinity(0, sizeof Allowed, &Allowed);
         Work();
     });
-    cpu_set_t One;
-    CPU_ZERO(&One);
-    CPU_SET(Cpu, &One);
-    pthread_setaffinity_np(Thread.native_handle(), sizeof One, &One);
+    cpu_set_t Others = Allowed;
+    CPU_CLR(Mine, &Others);
+    pthread_setaffinity_np(Thread.native_handle(), sizeof Others, &Others);
     Moved->store(true);
     Moved->notify_one();
     return Thread;
