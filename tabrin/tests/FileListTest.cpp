@@ -27,6 +27,7 @@
 #include <linux/fs.h>
 #include <spawn.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
 #include <sys/wait.h>
@@ -80,9 +81,22 @@ TEST_F(FillFileListFixture, ListsEveryEntryButDirectoriesWithItsOwnData) {
     EXPECT_EQ(ByName.count("bad\xFF\xFEname"), 1u);
 }
 
+// The descriptors the process has open.
+std::size_t OpenDescriptors() {
+    std::size_t Count = 0;
+    if (DIR* Fds = opendir("/proc/self/fd")) {
+        while (readdir(Fds) != nullptr)
+            ++Count;
+        closedir(Fds);
+    }
+    return Count;
+}
+
 // Whatever number of files the first part looks at, and however many threads look at the rest
-// after the records have moved, the two parts give the rows of a whole listing with their data.
+// after the records have moved, the two parts give the rows of a whole listing with their data;
+// the directory is closed once both are done, or when the first part goes unfinished.
 TEST_F(FillFileListFixture, TwoPartsGiveTheRowsOfAWholeListing) {
+    const std::size_t Open = OpenDescriptors();
     FileRows Whole;
     ASSERT_TRUE(FillFileList(Dir.Path(), Whole).Complete());
     const auto SameData = [](const FileItem& A, const FileItem& B) {
@@ -105,7 +119,39 @@ TEST_F(FillFileListFixture, TwoPartsGiveTheRowsOfAWholeListing) {
             EXPECT_EQ(Late.Unseen, 0u);
             for (std::size_t I = 0; I < Rows.size(); ++I)
                 EXPECT_TRUE(SameData(Rows[I], Whole[I])) << Whole[I].name;
+            EXPECT_EQ(OpenDescriptors(), Open);
         }
+    {
+        FirstPartListing Moved = ListFirstPart(Dir.Path(), 0);
+        FirstPartListing Other = ListFirstPart(Dir.Path(), 0);
+        Other = std::move(Moved); // closes Other's directory
+        EXPECT_EQ(OpenDescriptors(), Open + 1);
+    }
+    EXPECT_EQ(OpenDescriptors(), Open);
+}
+
+// Where no descriptor is left to keep the directory open for the rest, the first part looks at
+// every file itself.
+TEST_F(FillFileListFixture, WithNoDescriptorLeftTheFirstPartLooksAtEveryFile) {
+    FileRows Whole;
+    ASSERT_TRUE(FillFileList(Dir.Path(), Whole).Complete());
+    const int Lowest = dup(0);
+    ASSERT_GE(Lowest, 0);
+    close(Lowest);
+    rlimit Old{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &Old), 0);
+    rlimit Tight = Old;
+    Tight.rlim_cur = static_cast<rlim_t>(Lowest) + 1; // room for the directory alone
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &Tight), 0);
+    FirstPartListing Part = ListFirstPart(Dir.Path(), 1);
+    setrlimit(RLIMIT_NOFILE, &Old);
+    EXPECT_TRUE(Part.Result.Complete());
+    ASSERT_EQ(Part.Waiting, Part.Rows.size());
+    ASSERT_EQ(NamesOf(Part.Rows), NamesOf(Whole));
+    for (std::size_t I = 0; I < Whole.size(); ++I)
+        EXPECT_EQ(Part.Rows[I].size, Whole[I].size) << Whole[I].name;
+    EXPECT_TRUE(
+        Part.LookAtWaiting(Part.Rows.MutableItems().data(), Part.Rows.size(), 2).LeftOut.empty());
 }
 
 // A file removed before the rest is looked at is left out, as a whole listing would: it is no

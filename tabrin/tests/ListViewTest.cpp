@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTextDocumentFragment>
 #include <QTimer>
 #include <QToolTip>
@@ -479,16 +480,31 @@ TEST(CFileListModel, WaitsForRecordsStillBeingLookedAt) {
     EXPECT_EQ(Late.Unseen, 1u);
     EXPECT_EQ(Late.UnseenError, EACCES);
 
-    // Rows replaced before anything read them: the looks are waited for all the same.
+    // Completed before anything read them: the rows that stay are found by their names.
     CFileListModel Other;
     FileRows More;
-    More.push_back(FileItem{"x", 0, {}, {}});
+    for (const char* Name : {"x", "gone", "y"})
+        More.push_back(FileItem{Name, 0, {}, {}});
     Other.SetRows(std::move(More), {}, 0, [&] {
+        ++Finished;
+        return FirstPartListing::LateLooks{{1}, 0, 0};
+    });
+    QSignalSpy Reset(&Other, &QAbstractItemModel::modelAboutToBeReset);
+    EXPECT_EQ(Other.CompleteRows().Unseen, 0u);
+    EXPECT_EQ(Finished, 2);
+    EXPECT_EQ(Reset.count(), 1);
+    ASSERT_EQ(Other.rowCount(), 2);
+    EXPECT_EQ(Other.FindNamePrefix(QStringLiteral("y"), 0), 1);
+
+    // Rows replaced before anything read them: the looks are waited for all the same.
+    FileRows Last;
+    Last.push_back(FileItem{"z", 0, {}, {}});
+    Other.SetRows(std::move(Last), {}, 0, [&] {
         ++Finished;
         return FirstPartListing::LateLooks{};
     });
     Other.SetRows(FileRows());
-    EXPECT_EQ(Finished, 2);
+    EXPECT_EQ(Finished, 3);
 }
 
 // More files than the first part looks at: the view's rows all come with their own data.
