@@ -76,6 +76,8 @@ public:
         m_Layout.setTextOption(Option);
         m_Layout.setCacheEnabled(true);
     }
+    // Whether the layout holds `Text` whole.
+    bool Holds(const std::u16string& Text) const { return m_Line.isValid() && m_Shaped == Text; }
     const QTextLine& Shape(const std::u16string& Text, std::size_t Units) {
         if (m_Line.isValid() && m_Shaped.size() == Units && Text.compare(0, Units, m_Shaped) == 0)
             return m_Line;
@@ -97,24 +99,37 @@ private:
 
 // Measures the texts of cells the way they are drawn, in whole pixels: a text that reaches into
 // a pixel takes it, so a text fits its limit exactly when its drawn glyphs end within it. The
-// whole text is shaped into the layout that draws it, so a cell that fits is shaped once;
-// prefixes of a text that is being shortened are shaped on their own.
+// whole text is shaped into the layout that draws it, so a cell that fits is shaped once, and
+// the last few whole texts are kept: a column often shows the same text row after row (files
+// written in the same minute). Prefixes of a text that is being shortened are shaped on their
+// own.
 class CCellMeasure {
 public:
     CCellMeasure(const QFont& Font, Qt::LayoutDirection Direction)
-        : m_Whole(Font, Direction), m_Prefix(Font, Direction) {}
+        : m_Wholes{CCellLayout(Font, Direction), CCellLayout(Font, Direction),
+                   CCellLayout(Font, Direction), CCellLayout(Font, Direction)},
+          m_Prefix(Font, Direction) {}
     // The width of the first `Units` units of the cell text `Whole`.
     int Width(const std::u16string& Whole, std::size_t Units) {
         std::u16string Store;
         const std::u16string& Text = CellLine(Whole, Store);
-        CCellLayout& Layout = Units == Text.size() ? m_Whole : m_Prefix;
-        return static_cast<int>(std::ceil(Layout.Shape(Text, Units).naturalTextWidth()));
+        const QTextLine& Line =
+            Units == Text.size() ? this->Line(Text) : m_Prefix.Shape(Text, Units);
+        return static_cast<int>(std::ceil(Line.naturalTextWidth()));
     }
     // The line that draws `Text` whole (a cell line already).
-    const QTextLine& Line(const std::u16string& Text) { return m_Whole.Shape(Text, Text.size()); }
+    const QTextLine& Line(const std::u16string& Text) {
+        for (CCellLayout& Layout : m_Wholes)
+            if (Layout.Holds(Text))
+                return Layout.Shape(Text, Text.size());
+        CCellLayout& Oldest = m_Wholes[m_Next];
+        m_Next = (m_Next + 1) % m_Wholes.size();
+        return Oldest.Shape(Text, Text.size());
+    }
 
 private:
-    CCellLayout m_Whole;
+    std::array<CCellLayout, 4> m_Wholes;
+    std::size_t m_Next = 0;
     CCellLayout m_Prefix;
 };
 
