@@ -324,7 +324,7 @@ struct CListing {
 
 // A listing started before the window exists, its first part taken by the first FillFileList,
 // with the keys its rows are found by as a name is typed; the rest of its records are looked at
-// on the same thread meanwhile, in place.
+// in place once the first frame is up.
 struct CEarlyListing {
     std::string Directory;
     FirstPartListing Part;
@@ -390,7 +390,7 @@ void CMyListView::StartEarlyListing() {
 void CMyListView::FillFileList() {
     const std::string Directory = ListedDirectory();
     CEarlyListing& Early = EarlyListing();
-    m_Model->WaitForLooks();
+    m_Model->WaitForLooks(); // done with the early listing's records before it is touched again
     m_ListingPending = false;
     m_StartRest = nullptr;
     m_SortedColumn = -1; // the rows come in the listing's order
@@ -727,9 +727,8 @@ void CMyListView::scrollContentsBy(int, int) {
 
 void CMyListView::paintEvent(QPaintEvent* Event) {
     // The rest of a listing shown in part is looked at once the frame is up.
-    if (m_StartRest) {
+    if (m_StartRest)
         QTimer::singleShot(0, this, std::exchange(m_StartRest, nullptr));
-    }
     QPainter Painter(viewport());
     const QRect Exposed = Event->rect();
     Painter.fillRect(Exposed, palette().color(QPalette::Base));

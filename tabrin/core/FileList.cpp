@@ -395,15 +395,22 @@ FirstPartListing::LateLooks FirstPartListing::LookAtWaiting(FileItem* Items, std
     const auto Work = [&] {
         std::vector<std::size_t> Mine;
         CUnseen Seen;
-        for (std::size_t Begin; (Begin = Next.fetch_add(Batch)) < Count;)
-            for (std::size_t I = Begin; I < std::min(Count, Begin + Batch); ++I)
-                if (const int Looked = LookAt(m_DirFd, Items[I]); Looked != 0) {
-                    if (Looked != LeftOut)
-                        Seen.Add(Looked);
-                    Mine.push_back(I);
-                }
+        try {
+            for (std::size_t Begin; (Begin = Next.fetch_add(Batch)) < Count;)
+                for (std::size_t I = Begin; I < std::min(Count, Begin + Batch); ++I)
+                    if (const int Looked = LookAt(m_DirFd, Items[I]); Looked != 0) {
+                        if (Looked != LeftOut)
+                            Seen.Add(Looked);
+                        Mine.push_back(I);
+                    }
+        } catch (const std::bad_alloc&) {
+            // no room to note more: those not noted keep their rows, without their data
+        }
         const std::lock_guard Held(Lock);
-        Out.insert(Out.end(), Mine.begin(), Mine.end());
+        try {
+            Out.insert(Out.end(), Mine.begin(), Mine.end());
+        } catch (const std::bad_alloc&) {
+        }
         Unseen.Add(Seen);
     };
     {
