@@ -5,8 +5,7 @@
 
 namespace ini {
 
-std::string_view Trim(std::string_view Text) {
-    constexpr std::string_view Blanks = " \t\r\v\f";
+std::string_view Trim(std::string_view Text, std::string_view Blanks) {
     const auto First = Text.find_first_not_of(Blanks);
     if (First == std::string_view::npos)
         return {};

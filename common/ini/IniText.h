@@ -17,8 +17,10 @@ namespace ini {
 using NameMatch = bool (*)(std::string_view InFile, std::string_view Asked);
 // ASCII letters compare without regard to case; every other byte as it is.
 bool AnyCase(std::string_view InFile, std::string_view Asked);
-// `Text` without the blanks (space, tab, CR, VT, FF) around it, as names and values are read.
-std::string_view Trim(std::string_view Text);
+// The blanks around names and values: space, tab, CR, VT, FF.
+inline constexpr std::string_view IniBlanks = " \t\r\v\f";
+// `Text` without the `Blanks` around it.
+std::string_view Trim(std::string_view Text, std::string_view Blanks = IniBlanks);
 
 class IniText {
 public:

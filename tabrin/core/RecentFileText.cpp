@@ -20,12 +20,9 @@ int HexValue(unsigned char C) {
     return (C | 0x20) - 'a' + 10;
 }
 
+// A value's own blanks: a vertical tab or form feed at its ends is part of it.
 std::string_view Trim(std::string_view Text) {
-    constexpr std::string_view Blanks = " \t\r";
-    const auto First = Text.find_first_not_of(Blanks);
-    if (First == std::string_view::npos)
-        return {};
-    return Text.substr(First, Text.find_last_not_of(Blanks) - First + 1);
+    return ini::Trim(Text, " \t\r");
 }
 
 // Percent escapes, as section and key names are written.
